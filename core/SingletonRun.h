@@ -1,0 +1,31 @@
+#pragma once
+// The static state of the singleton bases (registries, quit flags) belongs to one run of the engine. A new
+// engine (a restart, or the next test in the same process) starts with empty slots and the quit flags down,
+// just as a fresh launch of the game does. Handles to objects of an old run are dead anyway; this also resets
+// the plain flags.
+#include <cstdint>
+
+namespace singleton_detail {
+
+// Identifies the running engine; 0 while none runs. Never reused within a process.
+std::uint64_t CurrentRun();
+
+// A value that resets to `State{}` whenever the engine run changes.
+template <class State>
+class PerRun {
+public:
+    State& Get() {
+        const std::uint64_t run = CurrentRun();
+        if (run != run_) {
+            state_ = State{};
+            run_ = run;
+        }
+        return state_;
+    }
+
+private:
+    State state_{};
+    std::uint64_t run_ = 0;
+};
+
+}  // namespace singleton_detail

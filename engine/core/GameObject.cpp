@@ -1,0 +1,132 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) {
+    name_ = std::move(name);
+    transform_ = transform.get();
+    static_cast<Component*>(transform_)->gameObject_ = this;
+    components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Components go in reverse order so scripts die before the transform they may read.
+    while (components_.size() > 1) components_.pop_back();
+    components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) { return CreateWith<Transform>(std::move(name), parent); }
+
+GameObject* GameObject::Place(std::unique_ptr<GameObject> owned, Transform* parent) {
+    Engine& engine = Engine::Current();
+    GameObject* go = owned.get();
+    SceneData& scene = parent ? *parent->gameObject().scene_ : engine.SceneForNewObjects();
+    go->scene_ = &scene;
+    go->sceneIndex_ = scene.objects.size();
+    scene.objects.push_back(std::move(owned));
+    engine.NoteBuilt(*go);
+    if (parent) go->transform_->SetParent(parent, false);
+    go->activeInHierarchy_ = go->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    return go;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    Engine::Current().OnComponentAttached(*this, *raw);
+}
+
+void GameObject::SetLayer(int value) {
+    if (value < 0 || value > 31) {
+        Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+        return;
+    }
+    layer_ = value;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    Engine::Current().Reconcile(*this);
+}
+
+Scene GameObject::scene() const { return Scene(scene_ ? scene_->handle : 0); }
+
+void GameObject::CollectInChildren(const std::type_info*, bool includeInactive,
+                                   std::vector<const GameObject*>& out) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    out.push_back(this);
+    for (Transform* child : transform_->children()) child->gameObject().CollectInChildren(nullptr, includeInactive, out);
+}
+
+namespace {
+void Deliver(GameObject& go, const std::string& name, const std::any& arg, bool& received) {
+    for (auto* mb : go.GetComponents<MonoBehaviour>()) received = mb->HandleMessage(name, arg) || received;
+}
+void ReportUnreceived(const GameObject& go, const std::string& name, SendMessageOptions options, bool received) {
+    if (!received && options == SendMessageOptions::RequireReceiver)
+        Debug::LogError("SendMessage " + name + " has no receiver on " + go.name() + "!");
+}
+}  // namespace
+
+void GameObject::SendMessage(const std::string& name, const std::any& arg, SendMessageOptions options) {
+    bool received = false;
+    if (activeInHierarchy_) Deliver(*this, name, arg, received);
+    ReportUnreceived(*this, name, options, received);
+}
+
+void GameObject::BroadcastMessage(const std::string& name, const std::any& arg, SendMessageOptions options) {
+    bool received = false;
+    std::vector<const GameObject*> all;
+    CollectInChildren(nullptr, false, all);
+    for (const GameObject* go : all) Deliver(const_cast<GameObject&>(*go), name, arg, received);
+    ReportUnreceived(*this, name, options, received);
+}
+
+void GameObject::SendMessageUpwards(const std::string& name, const std::any& arg, SendMessageOptions options) {
+    bool received = false;
+    for (Transform* t = transform_; t; t = t->parent())
+        if (t->gameObject().activeInHierarchy()) Deliver(t->gameObject(), name, arg, received);
+    ReportUnreceived(*this, name, options, received);
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    const bool isPath = nameOrPath.find('/') != std::string_view::npos;
+    std::string_view path = nameOrPath;
+    if (isPath && path.front() == '/') path.remove_prefix(1);
+    for (SceneData* scene : LoadedScenes())
+        for (const auto& go : scene->objects) {
+            if (!go || go->destroyRequested_ || !go->activeInHierarchy_) continue;
+            if (!isPath) {
+                if (go->name_ == nameOrPath) return go.get();
+                continue;
+            }
+            if (go->transform_->parent()) continue;
+            const auto slash = path.find('/');
+            if (go->name_ != path.substr(0, slash)) continue;
+            Transform* t = go->transform_->Find(path.substr(slash + 1));
+            if (t && t->gameObject().activeInHierarchy_) return &t->gameObject();
+        }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (SceneData* scene : LoadedScenes())
+        for (const auto& go : scene->objects)
+            if (go && !go->destroyRequested_ && go->activeInHierarchy_ && go->tag_ == tag) return go.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (SceneData* scene : LoadedScenes())
+        for (const auto& go : scene->objects)
+            if (go && !go->destroyRequested_ && go->activeInHierarchy_ && go->tag_ == tag) out.push_back(go.get());
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Engine log. One global switch (`Debug::logEnabled`) turns every line off, the way the device build does at
+// start-up. Lines go to stderr and to an optional capture that tests read.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Debug {
+public:
+    static void Log(std::string_view text);
+    static void LogWarning(std::string_view text);
+    static void LogError(std::string_view text);
+    static void Write(LogLevel level, std::string_view text);
+
+    // The persistent log switch. Off: nothing is written or captured.
+    static bool logEnabled;
+    // Lines are echoed to stderr unless muted (tests mute it to keep output readable).
+    static bool echoToStderr;
+
+    // Capture for tests: every line written while capturing is kept in order.
+    static void BeginCapture();
+    static std::vector<LogLine> EndCapture();
+    static const std::vector<LogLine>& Captured();
+    static bool CapturedContains(std::string_view fragment);
+    static void ClearCapture();
+};
+
+}  // namespace engine

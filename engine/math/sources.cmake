@@ -1,0 +1,10 @@
+list(APPEND ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Bounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Color.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ColorUtility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Mathf.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Matrix4x4.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Quaternion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Vector2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Vector3.cpp
+)

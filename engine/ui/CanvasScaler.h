@@ -1,0 +1,27 @@
+#pragma once
+// Picks the canvas scale factor from the screen. ScaleWithScreenSize blends, in log space, the width ratio
+// and the height ratio to the reference resolution by matchWidthOrHeight (0 width, 1 height), the way the
+// usual scaler does, so a layout made at the reference size keeps its proportions.
+#include "engine/core/MonoBehaviour.h"
+#include "engine/math/Vector2.h"
+
+namespace engine::ui {
+
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+class CanvasScaler : public MonoBehaviour {
+public:
+    ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+    Vector2 referenceResolution{800.0f, 600.0f};
+    float matchWidthOrHeight = 0.0f;
+    // The factor in ConstantPixelSize mode.
+    float scaleFactor = 1.0f;
+    float referencePixelsPerUnit = 100.0f;
+
+    float ComputeScaleFactor(int screenWidth, int screenHeight) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine::ui

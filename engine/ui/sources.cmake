@@ -1,0 +1,23 @@
+list(APPEND ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasScaler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExecuteEvents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Graphic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LayoutGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RectTransform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RectTransformUtility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Scrollbar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollRect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Selectable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Slider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Toggle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ToggleGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiDrawList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiPath.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UiService.cpp
+)

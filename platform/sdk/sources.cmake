@@ -1,0 +1,5 @@
+list(APPEND PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/MainThreadQueue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SdkRuntime.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SdkSettings.cpp
+)
