@@ -26,7 +26,7 @@ public:
 
 // Scene orders: the scene road first, demos after.
 namespace content::order {
-constexpr int kPlaceholder = 0;
+constexpr int kPlaceholder = 900;  // the start scene only while no scene road exists
 constexpr int kSplash = 10;
 constexpr int kConsent = 20;
 constexpr int kMainMenu = 30;
