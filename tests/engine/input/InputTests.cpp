@@ -179,5 +179,27 @@ TEST_F(OnScreenControlTest, TouchPadFeedsLookAxesOnlyWhileMoving) {
     EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f) << "a still finger looks nowhere";
 }
 
+TEST(WorldInputTest, PressButtonGivesOneDownAndOneUpEdge) {
+    testing::World world;
+    struct Watcher : MonoBehaviour {
+        int downs = 0, ups = 0, held = 0;
+        void Update() override {
+            downs += Input::GetButtonDown("Jump");
+            ups += Input::GetButtonUp("Jump");
+            held += Input::GetButton("Jump");
+        }
+    };
+    auto* w = GameObject::Create("w")->AddComponent<Watcher>();
+    world.StepFrames(1);
+    world.PressButton("Jump", 3);
+    world.StepFrames(3);
+    EXPECT_EQ(w->downs, 1);
+    EXPECT_EQ(w->ups, 1);
+    EXPECT_EQ(w->held, 3);
+    world.SetAxis("Horizontal", 1.0f);
+    world.StepFrames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1.0f);
+}
+
 }  // namespace
 }  // namespace engine

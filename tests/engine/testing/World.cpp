@@ -9,6 +9,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Application.h"
+#include "engine/input/InputInjector.h"
+#include "engine/ui/UiPath.h"
 #include "engine/device/Device.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -49,6 +51,16 @@ World::~World() {
 void World::LoadScene(const std::string& name) {
     SceneManager::LoadScene(name);
     engine_->Step();
+}
+
+bool World::Tap(const std::string& path) { return ui::TapPath(path); }
+
+void World::SetAxis(const std::string& name, float value) { InputInjector::SetAxis(name, value); }
+
+void World::PressButton(const std::string& name, int frames) {
+    InputInjector::ButtonDown(name);
+    engine_->StepFrames(frames);
+    InputInjector::ButtonUp(name);
 }
 
 void World::Restart() {
