@@ -1,0 +1,4 @@
+list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AnimationDemo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DemoBot.cpp
+)
