@@ -7,7 +7,9 @@
 
 namespace engine {
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+namespace {
+// Builds the prefab under a build scope so its scripts wake after the builder has set their fields.
+GameObject* Build(const Prefab& prefab, Transform* parent, const Vector3* position, const Quaternion* rotation) {
     if (!prefab) {
         Debug::LogError("The object you want to instantiate is null.");
         return nullptr;
@@ -15,6 +17,7 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     Engine& engine = Engine::Current();
     engine.BeginBuild(nullptr);
     GameObject* root = GameObject::Create(prefab.name + "(Clone)", parent);
+    if (position) root->transform().SetPositionAndRotation(*position, *rotation);
     try {
         prefab.build(*root);
     } catch (const std::exception& e) {
@@ -23,23 +26,12 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     engine.EndBuild();
     return root;
 }
+}  // namespace
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return Build(prefab, parent, nullptr, nullptr); }
 
 GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation, Transform* parent) {
-    if (!prefab) {
-        Debug::LogError("The object you want to instantiate is null.");
-        return nullptr;
-    }
-    Engine& engine = Engine::Current();
-    engine.BeginBuild(nullptr);
-    GameObject* root = GameObject::Create(prefab.name + "(Clone)", parent);
-    root->transform().SetPositionAndRotation(position, rotation);
-    try {
-        prefab.build(*root);
-    } catch (const std::exception& e) {
-        Debug::LogError("Building prefab '" + prefab.name + "' failed: " + e.what());
-    }
-    engine.EndBuild();
-    return root;
+    return Build(prefab, parent, &position, &rotation);
 }
 
 namespace {
