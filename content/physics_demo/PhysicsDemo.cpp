@@ -1,0 +1,90 @@
+// "PhysicsDemo": a block of buildings on a street grid, crates falling onto the road, a car that drives off
+// and brakes, and a walker that crosses the block on the navigation mesh.
+#include "content/ContentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+// Bakes the block once everything is awake, then sends the walker across it.
+class DemoDirector : public MonoBehaviour {
+public:
+    Ref<NavMeshAgent> walker;
+    void Start() override {
+        if (!NavMesh::Build()) return;
+        if (NavMeshAgent* a = walker.get()) {
+            a->Warp(a->transform().position());
+            a->SetDestination(Vector3(22, 0, 22));
+        }
+    }
+};
+
+// Drives for three seconds, then holds the brakes.
+class DemoDriver : public MonoBehaviour {
+public:
+    std::vector<Ref<WheelCollider>> wheels;
+    void FixedUpdate() override {
+        const bool driving = Time::time() < 3.0f;
+        for (std::size_t i = 0; i < wheels.size(); ++i)
+            if (WheelCollider* w = wheels[i].get()) {
+                w->motorTorque = driving && i >= 2 ? 1200.0f : 0.0f;
+                w->brakeTorque = driving ? 0.0f : 3000.0f;
+            }
+    }
+};
+
+GameObject* Block(const char* name, const Vector3& at, const Vector3& size, int area) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetPosition(at);
+    go->AddComponent<BoxCollider>()->SetSize(size);
+    go->AddComponent<NavMeshSource>()->area = area;
+    return go;
+}
+
+void BuildPhysicsDemo() {
+    GameObject::Create("Main Camera")->transform().SetPosition(Vector3(0, 30, -40));
+    Block("Ground", {0, -0.5f, 0}, {80, 1, 80}, NavAreas::kWalkable);
+    for (int x = -1; x <= 1; ++x)
+        for (int z = -1; z <= 1; ++z)
+            if (x != 0 || z != 0) Block("Building", {x * 16.0f, 6.0f, z * 16.0f}, {8, 12, 8}, NavAreas::kNotWalkable);
+    for (int i = 0; i < 6; ++i) {
+        GameObject* crate = GameObject::Create("Crate");
+        crate->transform().SetPosition(Vector3(-4.0f + i * 1.6f, 4.0f + i * 1.2f, 8.0f));
+        crate->AddComponent<BoxCollider>();
+        crate->AddComponent<Rigidbody>()->SetMass(20.0f);
+    }
+    GameObject* car = GameObject::Create("Car");
+    car->transform().SetPosition(Vector3(-30, 1.0f, -8));
+    car->AddComponent<BoxCollider>()->SetSize({2, 1, 4});
+    auto* body = car->AddComponent<Rigidbody>();
+    body->SetMass(1200.0f);
+    body->SetCenterOfMass({0, -0.3f, 0});
+    auto* driver = car->AddComponent<DemoDriver>();
+    for (int w = 0; w < 4; ++w) {
+        GameObject* wheel = GameObject::Create(w < 2 ? "FrontWheel" : "RearWheel", &car->transform());
+        wheel->transform().SetLocalPosition({(w & 1) ? 0.9f : -0.9f, -0.3f, w < 2 ? 1.4f : -1.4f});
+        auto* wc = wheel->AddComponent<WheelCollider>();
+        wc->radius = 0.35f;
+        driver->wheels.emplace_back(wc);
+    }
+    GameObject* walker = GameObject::Create("Walker");
+    walker->transform().SetPosition(Vector3(-22, 0, -22));
+    auto* agent = walker->AddComponent<NavMeshAgent>();
+    agent->stoppingDistance = 0.5f;
+    GameObject::Create("Director")->AddComponent<DemoDirector>()->walker = agent;
+}
+
+const bool registered = ContentRegistry::AddScene(order::kDemos, "PhysicsDemo", BuildPhysicsDemo);
+
+}  // namespace
+}  // namespace content

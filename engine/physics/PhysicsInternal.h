@@ -1,0 +1,97 @@
+#pragma once
+// Bullet side of the physics components. Only engine/physics sources include this header.
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collision.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+inline btVector3 toBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline btQuaternion toBullet(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline btTransform toBullet(const Vector3& p, const Quaternion& q) { return btTransform(toBullet(q), toBullet(p)); }
+inline Vector3 fromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quaternion fromBullet(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+// What a Bullet object's user index says its user pointer is.
+enum ObjectKind : int { kNoOwner = 0, kColliderObject = 1, kBodyObject = 2 };
+
+struct ColliderState {
+    Collider* owner = nullptr;
+    // Mesh storage the triangle shape points into (declared first: destroyed after the shape).
+    std::vector<btVector3> meshVertices;
+    std::vector<int> meshIndices;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::unique_ptr<btCollisionShape> shape;
+    // Standalone object (static, trigger or controller); null while part of a body.
+    std::unique_ptr<btCollisionObject> object;
+    Rigidbody* body = nullptr;  // body whose compound holds the shape
+    Rigidbody* attached = nullptr;  // body reported as attachedRigidbody (also for triggers)
+    bool inWorld = false;
+    // Shape pose relative to the object's pose (the collider's scaled center).
+    btTransform offset = btTransform::getIdentity();
+    Vector3 builtScale{1, 1, 1};
+    std::uint64_t version = ~0ull;
+    int layer = -1;
+};
+
+struct RigidbodyState {
+    Rigidbody* owner = nullptr;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    std::vector<Collider*> colliders;  // compound children in order (or the single direct shape)
+    bool inWorld = false;  // registered with the world
+    bool added = false;    // the Bullet body is in the dynamics world
+    bool usesCompound = false;
+    bool dirty = true;
+    std::uint64_t version = ~0ull;
+    int layer = -1;
+    Vector3 preStepVelocity;
+    bool hasMovePosition = false;
+    bool hasMoveRotation = false;
+    Vector3 movePosition;
+    Quaternion moveRotation;
+};
+
+struct PhysicsWorldImpl {
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs;
+
+    struct TriggerPair {
+        Ref<Collider> a, b;
+    };
+    struct ContactPair {
+        Ref<Collider> a, b;
+    };
+    // Keyed by instance ids, smaller first.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, TriggerPair> triggers;
+    std::map<std::pair<std::uint64_t, std::uint64_t>, ContactPair> contacts;
+};
+
+// The collider behind a Bullet object and a compound child index (-1 when unknown).
+Collider* ResolveCollider(const btCollisionObject* object, int childIndex);
+// Pose of a transform as a Bullet transform.
+btTransform PoseOf(const class Transform& t);
+// World pose of a collider's shape.
+btTransform ShapePose(const Collider& c);
+// Collision filter group and mask of a layer in a world.
+int LayerGroup(int layer);
+
+}  // namespace engine
