@@ -1,0 +1,149 @@
+// The game's first scene: the monetization layer with its companions, a title and a loading bar that follows
+// the held main-menu load. The layer's keys and unit ids come from the SDK settings of the data folder.
+#include "content/ContentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/sdk/SdkRuntime.h"
+#include "services/ByteBrewHelper.h"
+#include "services/NoInternetDialog.h"
+#include "services/OpenAdsManager.h"
+#include "services/Zorvanta.h"
+#include "services/Zorvanta_AppsFlyer.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+using namespace engine::ui;
+
+constexpr const char* kSplashSceneName = "Splash";
+
+// Fills its image with the progress of the layer's held main-menu load (0.9 while held, 1 once let through).
+class SplashLoadingBar : public MonoBehaviour {
+public:
+    Ref<Image> fill;
+    void Update() override {
+        const Zorvanta* layer = Zorvanta::Instance();
+        if (!fill || !layer || !layer->SceneSwitchasyncOperation) return;
+        const auto& op = *layer->SceneSwitchasyncOperation;
+        fill->SetFillAmount(op.allowSceneActivation ? 1.0f : op.progress());
+    }
+};
+
+RectTransform* MakeRect(const char* name, Transform& parent, Vector2 pos, Vector2 size) {
+    auto* rt = static_cast<RectTransform*>(&GameObject::CreateWith<RectTransform>(name, &parent)->transform());
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+Text* Label(Transform& parent, const char* name, const char* text, Vector2 pos, int size) {
+    RectTransform* rt = MakeRect(name, parent, pos, {900, 80});
+    auto* label = rt->gameObject().AddComponent<Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->alignment = TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+void CopySettings(Zorvanta& layer) {
+    const auto& s = platform::SdkRuntime::Get().settings;
+    layer.AppsFlyerID = s.attributionDevKey;
+    layer.ItunesID = s.storeAppId;
+    layer.ApplovinSdkKey = s.maxSdkKey;
+    layer.AdmobOpenAdID = s.admobUnits.openAd;
+    layer.AdmobBannerID = s.admobUnits.banner;
+    layer.AdmobBigBannerID = s.admobUnits.mediumRectangle;
+    layer.AdmobInterID = s.admobUnits.interstitial;
+    layer.AdmobRVideoID = s.admobUnits.rewarded;
+    layer.AdmobRVInterID = s.admobUnits.rewardedInterstitial;
+    layer.ApplovinOpenAdID = s.maxUnits.openAd;
+    layer.ApplovinBannerUnitID = s.maxUnits.banner;
+    layer.ApplovinBigBannerUnitID = s.maxUnits.mediumRectangle;
+    layer.ApplovoinInterestitialUnitID = s.maxUnits.interstitial;
+    layer.ApplovoinRewardedVideoUnitID = s.maxUnits.rewarded;
+}
+
+GameObject* BuildNoInternetDialog(Transform& layerRoot) {
+    GameObject* canvasGo = GameObject::CreateWith<RectTransform>("NoInternetDialog", &layerRoot);
+    auto* canvas = canvasGo->AddComponent<Canvas>();
+    canvas->sortingOrder = 100;
+    canvasGo->AddComponent<CanvasScaler>();
+    canvasGo->AddComponent<GraphicRaycaster>();
+    auto* dialog = canvasGo->AddComponent<NoInternetDialog>();
+    for (const char* name : {"Landscape", "Portrait"}) {
+        RectTransform* panel = MakeRect(name, canvasGo->transform(), {0, 0}, {0, 0});
+        panel->StretchToParent();
+        panel->gameObject().AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
+        Label(*panel, "Message", "No internet connection. Check your connection and retry.", {0, 40}, 28);
+        panel->gameObject().SetActive(false);
+        (std::string(name) == "Landscape" ? dialog->landscape : dialog->portrait) = &panel->gameObject();
+    }
+    canvasGo->SetActive(false);
+    return canvasGo;
+}
+
+void BuildSplash() {
+    GameObject* layerGo = GameObject::Create("Zorvanta");
+    auto* layer = layerGo->AddComponent<Zorvanta>();
+    layer->SplashSceneName = kSplashSceneName;
+    layer->MainMenuSceneName = "MainMenu";
+    layer->EnableByteBrew = true;
+    layer->EnableAppsflyer = true;
+    CopySettings(*layer);
+    layerGo->AddComponent<OpenAdsManager>();
+
+    GameObject* byteBrew = GameObject::Create("ByteBrewHelper", &layerGo->transform());
+    byteBrew->AddComponent<ByteBrewHelper>();
+    byteBrew->SetActive(false);
+    layer->ByteBrewHelperObj = byteBrew;
+    GameObject* appsFlyer = GameObject::Create("Zorvanta_AppsFlyer", &layerGo->transform());
+    appsFlyer->AddComponent<Zorvanta_AppsFlyer>();
+    appsFlyer->SetActive(false);
+    layer->AppsFlyerObj = appsFlyer;
+    layer->NoInternetDialog_ = BuildNoInternetDialog(layerGo->transform());
+
+    GameObject::Create("Main Camera");
+    GameObject* canvasGo = GameObject::CreateWith<RectTransform>("SplashCanvas");
+    canvasGo->AddComponent<Canvas>();
+    auto* scaler = canvasGo->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1280, 720};
+    Transform& canvas = canvasGo->transform();
+    RectTransform* background = MakeRect("Background", canvas, {0, 0}, {0, 0});
+    background->StretchToParent();
+    background->gameObject().AddComponent<Image>()->color = Color(0.05f, 0.07f, 0.12f, 1.0f);
+    Label(canvas, "Title", "ROOFTOP", {0, 80}, 72);
+    RectTransform* barBack = MakeRect("LoadingBar", canvas, {0, -200}, {600, 24});
+    barBack->gameObject().AddComponent<Image>()->color = Color(0.2f, 0.2f, 0.25f, 1.0f);
+    RectTransform* barFill = MakeRect("Fill", *barBack, {0, 0}, {0, 0});
+    barFill->StretchToParent();
+    auto* fill = barFill->gameObject().AddComponent<Image>();
+    fill->color = Color(0.95f, 0.75f, 0.2f, 1.0f);
+    fill->type = ImageType::Filled;
+    fill->fillMethod = FillMethod::Horizontal;
+    fill->SetFillAmount(0.0f);
+    barBack->gameObject().AddComponent<SplashLoadingBar>()->fill = fill;
+}
+
+// Stands for the main menu until its own scene lands.
+void BuildMainMenuPlaceholder() {
+    GameObject::Create("Main Camera");
+    GameObject* canvasGo = GameObject::CreateWith<RectTransform>("MainMenuCanvas");
+    canvasGo->AddComponent<Canvas>();
+    canvasGo->AddComponent<CanvasScaler>();
+    Label(canvasGo->transform(), "Title", "MAIN MENU", {0, 0}, 64);
+}
+
+const bool splashRegistered = ContentRegistry::AddScene(order::kSplash, kSplashSceneName, BuildSplash);
+const bool menuRegistered = ContentRegistry::AddScene(order::kMainMenu, "MainMenu", BuildMainMenuPlaceholder);
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,7 @@
+list(APPEND PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AdNetworkSim.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MaxSdk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MobileAds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NativeAdHolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TestAdPanel.cpp
+)

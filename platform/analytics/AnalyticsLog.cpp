@@ -1,0 +1,27 @@
+#include "platform/analytics/AnalyticsLog.h"
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/device/Application.h"
+#include "engine/storage/File.h"
+
+namespace platform {
+
+std::string AnalyticsLog::path() {
+    return engine::Path::Combine(engine::Application::persistentDataPath(), kFileName);
+}
+
+void AnalyticsLog::Append(std::string_view service, std::string_view event, const nlohmann::ordered_json& params) {
+    const nlohmann::ordered_json line{{"service", service},
+                              {"event", event},
+                              {"params", params.is_null() ? nlohmann::ordered_json::object() : params},
+                              {"frame", engine::Time::frameCount()},
+                              {"time", engine::Time::realtimeAsDouble()}};
+    std::ofstream out(path(), std::ios::app);
+    out << line.dump() << '\n';
+    if (!out) engine::Debug::LogWarning("Could not append to " + std::string(kFileName));
+}
+
+}  // namespace platform

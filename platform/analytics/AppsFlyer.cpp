@@ -1,0 +1,88 @@
+#include "platform/analytics/AppsFlyer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "platform/analytics/AnalyticsLog.h"
+#include "platform/sdk/MainThreadQueue.h"
+#include "platform/sdk/SdkRuntime.h"
+
+namespace platform::appsflyer {
+
+namespace {
+bool Ready(const char* what) {
+    const auto& sdk = AppsFlyerSdk::Get();
+    if (sdk.initialised && sdk.started) return true;
+    engine::Debug::LogWarning(std::string("[Attribution] ") + what + " before the SDK was started; dropped");
+    return false;
+}
+}  // namespace
+
+void AppsFlyer::setIsDebug(bool debug) { AppsFlyerSdk::Get().debug = debug; }
+void AppsFlyer::enableTCFDataCollection(bool enable) { AppsFlyerSdk::Get().tcfCollection = enable; }
+void AppsFlyer::setConsentData(const ConsentData& consent) { AppsFlyerSdk::Get().consent = consent; }
+
+void AppsFlyer::initSDK(const std::string& devKey, const std::string& appId, ConversionCallbacks callbacks) {
+    auto& sdk = AppsFlyerSdk::Get();
+    sdk.initialised = true;
+    sdk.hasDevKey = !devKey.empty() && !appId.empty();
+    sdk.callbacks = std::move(callbacks);
+    engine::Debug::Log("[Attribution] SDK initialised");
+}
+
+void AppsFlyer::startSDK() {
+    auto& sdk = AppsFlyerSdk::Get();
+    if (!sdk.initialised) {
+        engine::Debug::LogWarning("[Attribution] startSDK before initSDK; ignored");
+        return;
+    }
+    if (sdk.started) return;
+    sdk.started = true;
+    AnalyticsLog::Append("attribution", "app_open");
+    const auto& behaviour = SdkRuntime::Get().settings.attribution;
+    Outcome outcome = sdk.conversionScript.Take().value_or(
+        behaviour.conversionError.empty() ? Outcome::Success() : Outcome::Failure(behaviour.conversionError));
+    if (outcome.never) return;
+    const double delay = outcome.delaySeconds >= 0 ? outcome.delaySeconds : behaviour.conversionSeconds;
+    MainThreadQueue::PostToMain(
+        [outcome, nonOrganic = behaviour.nonOrganic] {
+            const auto& cbs = AppsFlyerSdk::Get().callbacks;
+            if (!outcome.ok) {
+                if (cbs.onConversionDataFail) cbs.onConversionDataFail(outcome.error);
+                return;
+            }
+            const nlohmann::json data = nonOrganic ? nlohmann::json{{"af_status", "Non-organic"},
+                                                                    {"media_source", "local_test_source"},
+                                                                    {"campaign", "local_test_campaign"}}
+                                                   : nlohmann::json{{"af_status", "Organic"}};
+            if (cbs.onConversionDataSuccess) cbs.onConversionDataSuccess(data.dump());
+        },
+        delay);
+}
+
+void AppsFlyer::logAdRevenue(const AdRevenueData& data, const std::map<std::string, std::string>& additional) {
+    if (!Ready("logAdRevenue")) return;
+    nlohmann::ordered_json params{{"monetization_network", data.monetizationNetwork},
+                                  {"mediation_network", data.mediationNetwork == MediationNetwork::GoogleAdMob
+                                                            ? "GoogleAdMob"
+                                                            : "ApplovinMax"},
+                                  {"currency", data.currencyIso4217Code},
+                                  {"revenue", data.eventRevenue}};
+    for (const auto& [k, v] : additional) params[k] = v;
+    AnalyticsLog::Append("attribution", "ad_revenue", params);
+}
+
+void AppsFlyer::sendEvent(const std::string& name, const std::map<std::string, std::string>& values) {
+    if (!Ready("sendEvent")) return;
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    for (const auto& [k, v] : values) params[k] = v;
+    AnalyticsLog::Append("attribution", name, params);
+}
+
+void AppsFlyer::updateServerUninstallToken(const std::string& token) {
+    if (!Ready("updateServerUninstallToken")) return;
+    AppsFlyerSdk::Get().hasUninstallToken = !token.empty();
+    AnalyticsLog::Append("attribution", "uninstall_token_registered");
+}
+
+}  // namespace platform::appsflyer

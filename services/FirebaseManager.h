@@ -1,0 +1,62 @@
+#pragma once
+// The layer's link to analytics and remote configuration, as far as the start-up needs it: the remote step
+// (dependency check, defaults, fetch with a 12 h cache, activation, application of the values), the quality
+// gate, the launch open-ad rule, the plain event operations and the remote getters. The ad-status events,
+// revenue and level events come with the ad facade work.
+//
+// A plain object reached through `Instance()`, living for one engine run.
+#include <functional>
+#include <map>
+#include <string>
+
+class FirebaseManager {
+public:
+    static FirebaseManager& Instance();
+
+    std::map<std::string, std::string> defaults;
+    std::function<void(std::map<std::string, std::string>&)> customRemoteValuesFuntion;
+    std::function<void()> setGameLogicRemoteValuesFuntion;
+    bool FirebaseOkToUse = false;
+    int currentLevelNumber = -1;
+    std::string currentLevelType = "Default";
+    std::string currentLevelStatus = "Default";
+    bool logAdRequests = false;
+    bool logBannerAdData = false;
+    bool canCallStartUpScene = true;
+    std::string AdsJson;
+    bool EnableNativeAds = false;
+    bool DisableSDKOnLowMemory = false;
+    bool SendRevDataToBB = false;
+    bool EnableNativeAdsRevenuePostBack = true;
+    std::string LTVjson = kDefaultLtvJson;
+    double LtvDay1Top10 = 0, LtvDay1Top20 = 0, LtvDay1Top30 = 0, LtvDay1Top40 = 0, LtvDay1Top50 = 0;
+    int remoteApplications = 0;
+
+    static constexpr const char* kDefaultLtvJson =
+        R"({"ltvjson":{"AdLTV_OneDay_Top10Percent":0.035131999931763858,"AdLTV_OneDay_Top20Percent":0.013849999872036278,)"
+        R"("AdLTV_OneDay_Top30Percent":0.0071549999993294477,"AdLTV_OneDay_Top40Percent":0.0039739999629091471,)"
+        R"("AdLTV_OneDay_Top50Percent":0.0024639999028295279}})";
+
+    void InitializeFirebase(bool WasInternetOff);
+    bool isQualityPoor() const;
+    bool isFirebaseOkToUse() const { return FirebaseOkToUse; }
+    bool shouldShowOpenAdsOnStartUpBasedOnSessionNumber() const;
+
+    void logEvent(const std::string& eventName);
+    void logEventWithIntValueParameter(const std::string& eventName, const std::string& parameterName, int value);
+    void LogEventWithStringValueParameter(const std::string& eventName, const std::string& parameterName,
+                                          const std::string& value);
+
+    long long GetRemoteLong(const std::string& key, long long defaultValue) const;
+    bool GetRemoteValueBool(const std::string& key, bool defaultValue) const;
+    double GetRemoteValueDouble(const std::string& key, double defaultValue) const;
+    std::string GetRemoteValueString(const std::string& key, const std::string& defaultValue) const;
+
+    void setFirebaseRemoteValuesGameLogicFN(std::function<void(std::map<std::string, std::string>&)> custom,
+                                            std::function<void()> gameLogic);
+
+private:
+    void ParseThresholds();
+    void ApplyRemoteValues();
+    void LogApplied() const;
+};

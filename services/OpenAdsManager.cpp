@@ -1,0 +1,338 @@
+#include "services/OpenAdsManager.h"
+
+#include <chrono>
+
+#include "core/SingletonRun.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "platform/ads/MaxSdk.h"
+#include "platform/ads/MobileAds.h"
+#include "services/FirebaseManager.h"
+#include "services/LayerClock.h"
+#include "services/PlaceholderReader.h"
+#include "services/Zorvanta.h"
+
+namespace {
+struct OpenAdsRun {
+    engine::Ref<OpenAdsManager> instance;
+};
+OpenAdsRun& Run() {
+    static singleton_detail::PerRun<OpenAdsRun> run;
+    return run.Get();
+}
+void Log(const std::string& msg) { Zorvanta::log("OpenAdsManager: " + msg); }
+}  // namespace
+
+OpenAdsManager* OpenAdsManager::Instance() {
+    auto& run = Run();
+    if (!run.instance) run.instance = engine::FindObjectOfType<OpenAdsManager>();
+    return run.instance.get();
+}
+
+void OpenAdsManager::Awake() {
+    auto& run = Run();
+    if (run.instance && run.instance.get() != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    run.instance = this;
+}
+
+void OpenAdsManager::OnDestroy() {
+    if (Run().instance.get() == this) Run().instance = nullptr;
+}
+
+int OpenAdsManager::OpenNetwork() const {
+    const auto entry = PlaceholderReader::Instance().getPlceHolderObj(PlaceholderReader::Instance().OpenAdPlaceHolder);
+    return entry ? entry->OpenAd.Network : 0;
+}
+
+bool OpenAdsManager::InSplash() const {
+    const Zorvanta* layer = Zorvanta::Instance();
+    return layer && layer->currentActiveSceneName == layer->SplashSceneName;
+}
+
+void OpenAdsManager::Update() {
+    if (InitSDKManually) {
+        InitSDKManually = false;
+        AdmobSDKInitted = false;
+        InitMaxSDK();
+        TimerOverForOpenAdToShow = true;
+        return;
+    }
+    if (StartOpenAdLogic) {
+        StartOpenAdLogic = false;
+        Zorvanta* layer = Zorvanta::Instance();
+        if (layer && !layer->checkForInternetOnly()) {
+            menuCallingPlace = "FailSafeOpenAds";
+            shouldSetMainMenu = true;
+        }
+        InitMaxSDK();
+        if (!FirebaseManager::Instance().shouldShowOpenAdsOnStartUpBasedOnSessionNumber()) shouldSetMainMenu = true;
+        StopMaxWait();
+        maxWait_ = StartCoroutine(MaxWaitToSwitchScenes());
+    }
+    if (shouldSetMainMenu && !mainMenuSet) {
+        shouldSetMainMenu = false;
+        if (Zorvanta* layer = Zorvanta::Instance()) layer->setMainmenuScene(menuCallingPlace);
+        mainMenuSet = true;
+        if (FirebaseManager::Instance().shouldShowOpenAdsOnStartUpBasedOnSessionNumber()) loadIntersAndRVs();
+    }
+    if (ShowOpenAd) {
+        ShowOpenAd = false;
+        showOpenAds();
+    }
+}
+
+void OpenAdsManager::SubscribeMax() {
+    if (maxInitialised_.active()) return;
+    engine::Ref<OpenAdsManager> self(this);
+    maxInitialised_ = platform::max::MaxSdkCallbacks::OnSdkInitializedEvent.Subscribe(
+        engine::Ref<engine::Object>(this), [self](platform::max::SdkConfiguration) {
+            if (OpenAdsManager* m = self.get()) m->OnMaxInitialised();
+        });
+}
+
+void OpenAdsManager::InitMaxSDK() {
+    const auto& reader = PlaceholderReader::Instance();
+    Zorvanta* layer = Zorvanta::Instance();
+    if (!reader.isMaxEnabled || MaxSDKInitted) {
+        if (reader.isAdmobEnabled) InitAdmobSDK();
+        Log("There is No Ad Enabled for Max therefore not initializing Max SDK.");
+        return;
+    }
+    SubscribeMax();
+    platform::max::MaxSdk::SetHasUserConsent(true);
+    if (layer) {
+        platform::max::MaxSdk::SetUserId(layer->AppsFlyerID);
+        platform::max::MaxSdk::SetSdkKey(layer->ApplovinSdkKey);
+    }
+    platform::max::MaxSdk::InitializeSdk();
+}
+
+void OpenAdsManager::OnMaxInitialised() {
+    using namespace platform::max;
+    engine::Ref<OpenAdsManager> self(this);
+    const engine::Ref<engine::Object> owner(this);
+    maxLoaded_ = MaxSdkCallbacks::AppOpen.OnAdLoadedEvent.Subscribe(owner, [self](std::string, AdInfo) {
+        OpenAdsManager* m = self.get();
+        if (!m) return;
+        if (m->isStartOpenAd) {
+            m->ShowOpenAd = true;
+            m->isStartOpenAd = false;
+        } else if (!m->preLoadOpenAd) {
+            m->ShowOpenAd = true;
+        }
+    });
+    maxLoadFailed_ = MaxSdkCallbacks::AppOpen.OnAdLoadFailedEvent.Subscribe(owner, [self](std::string, ErrorInfo) {
+        if (OpenAdsManager* m = self.get())
+            if (m->InSplash()) m->MenuFromAd("onOpenAdFailed");
+    });
+    maxDisplayed_ = MaxSdkCallbacks::AppOpen.OnAdDisplayedEvent.Subscribe(owner, [self](std::string, AdInfo) {
+        if (OpenAdsManager* m = self.get()) m->isShowingOpenAd = true;
+    });
+    maxDisplayFailed_ = MaxSdkCallbacks::AppOpen.OnAdDisplayFailedEvent.Subscribe(owner, [self](std::string, ErrorInfo, AdInfo) {
+        OpenAdsManager* m = self.get();
+        if (!m) return;
+        m->isShowingOpenAd = false;
+        if (m->InSplash()) m->MenuFromAd("HandleAdFailedToPresentFullScreenContent");
+    });
+    maxHidden_ = MaxSdkCallbacks::AppOpen.OnAdHiddenEvent.Subscribe(owner, [self](std::string, AdInfo) {
+        OpenAdsManager* m = self.get();
+        if (!m) return;
+        Log("Closed app open ad");
+        m->isShowingOpenAd = false;
+        Zorvanta* layer = Zorvanta::Instance();
+        if (m->InSplash()) {
+            m->MenuFromAd("HandleAdDidDismissFullScreenContent");
+            if (layer) layer->lastAdShownTime = LayerClock::Now() - std::chrono::seconds(layer->adTimerInter);
+        } else if (layer) {
+            layer->lastAdShownTime = LayerClock::Now();
+        }
+    });
+    Zorvanta* layer = Zorvanta::Instance();
+    if (layer && layer->isTestModeEnabled) MaxSdk::ShowMediationDebugger();
+    else MaxSdk::SetCreativeDebuggerEnabled(false);
+    MaxSDKInitted = true;
+    if (OpenNetwork() == 1) {
+        if (!FirebaseManager::Instance().shouldShowOpenAdsOnStartUpBasedOnSessionNumber()) {
+            SendStartTime();
+            if (!mainMenuSet && !delayedMenu_) delayedMenu_ = StartCoroutine(DelayedLoadMenu());
+        } else {
+            LoadOpenAds(true);
+        }
+    }
+    if (PlaceholderReader::Instance().isAdmobEnabled) InitAdmobSDK();
+    else loadIntersAndRVs();
+    Log("Max SDK Initted.");
+}
+
+void OpenAdsManager::InitAdmobSDK() {
+    if (AdmobSDKInitted) {
+        Log("AdMob is already initialised; nothing to initialise.");
+        return;
+    }
+    platform::admob::MobileAds::RaiseAdEventsOnUnityMainThread = true;
+    engine::Ref<OpenAdsManager> self(this);
+    platform::admob::MobileAds::Initialize([self](platform::admob::InitializationStatus) {
+        if (OpenAdsManager* m = self.get()) m->OnAdmobInitialised();
+    });
+}
+
+void OpenAdsManager::OnAdmobInitialised() {
+    AdmobSDKInitted = true;
+    if (OpenNetwork() != 1) {
+        if (!FirebaseManager::Instance().shouldShowOpenAdsOnStartUpBasedOnSessionNumber()) {
+            SendStartTime();
+            if (!mainMenuSet && !delayedMenu_) delayedMenu_ = StartCoroutine(DelayedLoadMenu());
+        } else {
+            LoadOpenAds(true);
+        }
+    }
+    loadIntersAndRVs();
+}
+
+void OpenAdsManager::loadIntersAndRVs() {
+    const auto& reader = PlaceholderReader::Instance();
+    if (MaxSDKInitted && !AdLoadCallSentForMax) {
+        if (reader.areInterMax) Log("Call sent to load Max Inter");
+        if (reader.areRewardedMax) Log("Call sent to load Max RV");
+        AdLoadCallSentForMax = true;
+    }
+    if (AdmobSDKInitted && !AdLoadCallSentForAdmob) {
+        if (reader.areInterAdmob) Log("Call sent to load Admob Inter");
+        if (reader.areRewardedAdmob) Log("Call sent to load Admob RV");
+        AdLoadCallSentForAdmob = true;
+    }
+}
+
+void OpenAdsManager::LoadOpenAds(bool isStartUpOpenAd) {
+    isStartOpenAd = isStartUpOpenAd;
+    if (FirebaseManager::Instance().isQualityPoor()) {
+        if (isStartUpOpenAd) {
+            StopMaxWait();
+            menuCallingPlace = "QualityPoor";
+            shouldSetMainMenu = true;
+        }
+        return;
+    }
+    Zorvanta* layer = Zorvanta::Instance();
+    if (OpenNetwork() == 1) {
+        Log("Max OpenAd Logic Started.");
+        platform::max::MaxSdk::LoadAppOpenAd(layer ? layer->ApplovinOpenAdID : std::string());
+        return;
+    }
+    Log("Loading Admob OpenAds!");
+    engine::Ref<OpenAdsManager> self(this);
+    platform::admob::AppOpenAd::Load(
+        layer ? layer->AdmobOpenAdID : std::string(), platform::admob::AdRequest{},
+        [self](std::shared_ptr<platform::admob::AppOpenAd> ad, std::optional<platform::admob::LoadAdError> error) {
+            OpenAdsManager* m = self.get();
+            if (!m) return;
+            if (!ad || error) {
+                if (m->InSplash()) m->MenuFromAd("openAdLoadCallbackFailed");
+                return;
+            }
+            m->appOpenAd = ad;
+            ad->OnAdFullScreenContentOpened.AddListener([self] {
+                if (OpenAdsManager* mm = self.get()) mm->isShowingOpenAd = true;
+            });
+            ad->OnAdFullScreenContentFailed.AddListener([self](platform::admob::AdError) {
+                OpenAdsManager* mm = self.get();
+                if (!mm) return;
+                if (mm->InSplash()) mm->MenuFromAd("OnAdFullScreenContentFailed");
+                mm->isShowingOpenAd = false;
+            });
+            ad->OnAdFullScreenContentClosed.AddListener([self] {
+                OpenAdsManager* mm = self.get();
+                if (!mm) return;
+                Log("Closed app open ad");
+                mm->isShowingOpenAd = false;
+                Zorvanta* z = Zorvanta::Instance();
+                if (z) z->lastAdShownTime = LayerClock::Now();
+                if (mm->InSplash()) {
+                    mm->MenuFromAd("OnAdFullScreenContentClosed");
+                    if (z) z->lastAdShownTime = LayerClock::Now() - std::chrono::seconds(z->adTimerInter);
+                }
+                mm->appOpenAd.reset();
+            });
+            if (m->isStartOpenAd) {
+                m->ShowOpenAd = true;
+                m->isStartOpenAd = false;
+            } else if (!m->preLoadOpenAd) {
+                m->ShowOpenAd = true;
+            }
+        });
+}
+
+void OpenAdsManager::showOpenAds() {
+    SendStartTime();
+    if (TimerOverForOpenAdToShow) {
+        TimerOverForOpenAdToShow = false;
+        Log("Timer Over For OpenAd To Show");
+        return;
+    }
+    if (FirebaseManager::Instance().isQualityPoor()) return;
+    Zorvanta* layer = Zorvanta::Instance();
+    if (OpenNetwork() == 1) {
+        const std::string unit = layer ? layer->ApplovinOpenAdID : std::string();
+        if (!platform::max::MaxSdk::IsAppOpenAdReady(unit)) {
+            Log("Cannot Show OpenAd, Either its Null of Its Not Loaded.");
+            if (InSplash()) MenuFromAd("ShowOpenAd-MaxNotReady");
+            return;
+        }
+        if (isShowingOpenAd) {
+            Log("Open Ad Not Available, Already Showing. Returning.");
+            return;
+        }
+        platform::max::MaxSdk::ShowAppOpenAd(unit);
+        return;
+    }
+    if (!appOpenAd || !appOpenAd->CanShowAd()) {
+        Log("App open ad is not ready yet.");
+        return;
+    }
+    appOpenAd->Show();
+}
+
+void OpenAdsManager::MenuFromAd(const char* place) {
+    StopMaxWait();
+    menuCallingPlace = place;
+    shouldSetMainMenu = true;
+}
+
+void OpenAdsManager::StopMaxWait() {
+    if (maxWait_) StopCoroutine(maxWait_);
+    maxWait_ = {};
+}
+
+void OpenAdsManager::SendStartTime() {
+    if (logOnce) return;
+    logOnce = true;
+    Zorvanta* layer = Zorvanta::Instance();
+    if (!layer) return;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(LayerClock::Now() - layer->SDKStartTime).count();
+    FirebaseManager::Instance().logEventWithIntValueParameter("SDKStartTime", "Seconds", static_cast<int>(seconds));
+    Log("SDK Start Time is " + std::to_string(seconds));
+}
+
+engine::Coroutine OpenAdsManager::MaxWaitToSwitchScenes() {
+    const Zorvanta* layer = Zorvanta::Instance();
+    const float wait = layer ? layer->maxWaitToShowOpenAd : 10.0f;
+    co_await engine::WaitForSeconds(wait);
+    if (InSplash()) {
+        Log("Scene Switched after Waiting for Ad. " + std::to_string(static_cast<int>(wait)) + "S");
+        menuCallingPlace = "MaxWaitToSwitchScenes";
+        shouldSetMainMenu = true;
+        TimerOverForOpenAdToShow = true;
+        SendStartTime();
+    }
+    maxWait_ = {};
+}
+
+engine::Coroutine OpenAdsManager::DelayedLoadMenu() {
+    co_await engine::WaitForSeconds(0.3f);
+    menuCallingPlace = "DelayedLoadMenu";
+    shouldSetMainMenu = true;
+    delayedMenu_ = {};
+}
