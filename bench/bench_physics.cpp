@@ -93,6 +93,12 @@ void BM_PhysicsFrame(benchmark::State& state) {
         rawSeconds += std::chrono::duration<double>(t2 - t1).count();
         benchmark::DoNotOptimize(raw.Checksum());
     }
+    // Both sides must end with the same bodies awake and the same contacts, or the ratio compares different work.
+    const PhysicsWork layerWork = PhysicsBaseline::WorkOf(physics), rawWork = raw.Work();
+    state.counters["layer_awake"] = layerWork.activeBodies;
+    state.counters["raw_awake"] = rawWork.activeBodies;
+    state.counters["layer_contacts"] = layerWork.contacts;
+    state.counters["raw_contacts"] = rawWork.contacts;
     state.counters["layer_ms"] = benchmark::Counter(layerSeconds * 1e3 / static_cast<double>(state.iterations()));
     state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1e3 / static_cast<double>(state.iterations()));
     state.counters["overhead_ratio"] = rawSeconds > 0 ? layerSeconds / rawSeconds : 0.0;

@@ -1,15 +1,68 @@
 #include "engine/physics/PhysicsBaseline.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
+
+PhysicsWork WorkOfWorld(const btDiscreteDynamicsWorld& world) {
+    PhysicsWork w;
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (!objects[i]->isStaticOrKinematicObject() && objects[i]->isActive()) ++w.activeBodies;
+    w.pairs = const_cast<btDiscreteDynamicsWorld&>(world).getPairCache()->getNumOverlappingPairs();
+    const btDispatcher& dispatcher = *world.getDispatcher();
+    w.manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < w.manifolds; ++i) {
+        const int n = const_cast<btDispatcher&>(dispatcher).getManifoldByIndexInternal(i)->getNumContacts();
+        w.touching += n > 0;
+        w.contacts += n;
+    }
+    return w;
+}
+
+// Wheel and controller tuning the benchmark scene's components use (their defaults, radius 0.35 and a
+// motor torque of 200 per wheel).
+constexpr float kWheelRadius = 0.35f;
+constexpr float kSuspension = 0.3f;
+constexpr float kSpring = 35000.0f, kDamper = 4500.0f, kTarget = 0.5f;
+constexpr float kMotorTorque = 200.0f, kRollingResistance = 0.015f;
+constexpr float kSkin = 0.08f, kStepOffset = 0.3f, kSlopeLimitCos = 0.70710678f - 1e-4f;
+const btVector3 kWalk(0.05f, -0.05f, 0.02f);
 
 struct NotMeRay : btCollisionWorld::ClosestRayResultCallback {
     const btCollisionObject* me;
     NotMeRay(const btVector3& a, const btVector3& b, const btCollisionObject* self) : ClosestRayResultCallback(a, b), me(self) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != me; }
 };
+
+// Skips the capsule itself and surfaces it moves away from, as a controller must to slide along walls.
+struct NotMeSweep : btCollisionWorld::ClosestConvexResultCallback {
+    const btCollisionObject* me;
+    btVector3 direction;
+    NotMeSweep(const btVector3& a, const btVector3& b, const btCollisionObject* self)
+        : ClosestConvexResultCallback(a, b), me(self), direction((b - a).normalized()) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != me; }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(direction) > -0.01f) return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(r, true);
+    }
+};
+
+float SidewaysGrip(float slip) {
+    // Sideways curve: extremum 1 at 0.2, asymptote 0.75 from 0.5; the caller never passes less than 0.2.
+    if (slip >= 0.5f) return 0.75f;
+    return 1.0f + (0.75f - 1.0f) * (slip - 0.2f) / 0.3f;
+}
 
 }  // namespace
 
@@ -25,12 +78,25 @@ struct PhysicsBaselineScene {
     std::vector<btRigidBody*> cars;
     std::vector<std::unique_ptr<btCollisionObject>> capsules;
     std::vector<btTransform> poses;
+    std::vector<float> springs;  // compression per wheel, for the damper
+
+    void AddStatic(btCollisionShape* shape, const btVector3& at) {
+        auto o = std::make_unique<btCollisionObject>();
+        o->setCollisionShape(shape);
+        o->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
+                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        statics.push_back(std::move(o));
+    }
+    void DriveCar(btRigidBody& car, float dt, float* wheelCompression);
+    void MoveCapsule(btCollisionObject& capsule, const btConvexShape& shape);
 
     btRigidBody* AddBody(btCollisionShape* shape, float mass, const Vector3& at) {
         btVector3 inertia;
         shape->calculateLocalInertia(mass, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
         auto body = std::make_unique<btRigidBody>(info);
+        body->setDamping(0.0f, 1.0f - std::exp(-0.05f));
         body->setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(at)));
         world.addRigidBody(body.get());
         bodies.push_back(std::move(body));
@@ -44,6 +110,7 @@ PhysicsBaseline::PhysicsBaseline(const std::vector<Vector3>& statics, const Vect
     : scene_(std::make_unique<PhysicsBaselineScene>()) {
     auto& s = *scene_;
     s.world.setForceUpdateAllAabbs(false);
+    s.world.setGravity(btVector3(0, -9.81f, 0));
     s.shapes.push_back(std::make_unique<btBoxShape>(toBullet(staticSize * 0.5f)));
     btCollisionShape* building = s.shapes.back().get();
     s.shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)));
@@ -53,20 +120,11 @@ PhysicsBaseline::PhysicsBaseline(const std::vector<Vector3>& statics, const Vect
     s.shapes.push_back(std::make_unique<btCapsuleShape>(0.5f, 1.0f));
     btCollisionShape* capsule = s.shapes.back().get();
     s.shapes.push_back(std::make_unique<btBoxShape>(btVector3(500, 0.5f, 500)));
-    auto ground = std::make_unique<btCollisionObject>();
-    ground->setCollisionShape(s.shapes.back().get());
-    ground->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-    s.world.addCollisionObject(ground.get());
-    s.statics.push_back(std::move(ground));
-    for (const Vector3& p : statics) {
-        auto o = std::make_unique<btCollisionObject>();
-        o->setCollisionShape(building);
-        o->setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(p)));
-        s.world.addCollisionObject(o.get());
-        s.statics.push_back(std::move(o));
-    }
+    s.AddStatic(s.shapes.back().get(), btVector3(0, -0.5f, 0));
+    for (const Vector3& p : statics) s.AddStatic(building, toBullet(p));
     for (const Vector3& p : dynamics) s.AddBody(crate, 10.0f, p);
     for (const Vector3& p : cars) s.cars.push_back(s.AddBody(carBody, 1200.0f, p));
+    s.springs.assign(s.cars.size() * 4, 0.0f);
     for (const Vector3& p : capsules) {
         auto o = std::make_unique<btCollisionObject>();
         o->setCollisionShape(capsule);
@@ -86,42 +144,118 @@ PhysicsBaseline::~PhysicsBaseline() {
     for (auto& o : s.capsules) s.world.removeCollisionObject(o.get());
 }
 
+// The wheel model of WheelCollider on one car: a ray per wheel, then spring, damper, drive and side grip.
+void PhysicsBaselineScene::DriveCar(btRigidBody& car, float dt, float* wheelCompression) {
+    const btTransform& t = car.getWorldTransform();
+    const btVector3 up = t.getBasis().getColumn(1);
+    const float reach = kSuspension + kWheelRadius;
+    btVector3 points[4], normals[4];
+    float fractions[4];
+    int grounded = 0;
+    for (int w = 0; w < 4; ++w) {
+        const btVector3 top = t * btVector3((w & 1) ? 0.9f : -0.9f, -0.3f, (w & 2) ? 1.4f : -1.4f);
+        const btVector3 bottom = top - up * reach;
+        NotMeRay ray(top, bottom, &car);
+        ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        world.rayTest(top, bottom, ray);
+        fractions[w] = ray.hasHit() ? ray.m_closestHitFraction : -1.0f;
+        if (!ray.hasHit()) continue;
+        points[w] = ray.m_hitPointWorld;
+        normals[w] = ray.m_hitNormalWorld.normalized();
+        ++grounded;
+    }
+    const float share = 1.0f / car.getInvMass() / static_cast<float>(std::max(1, grounded));
+    for (int w = 0; w < 4; ++w) {
+        if (fractions[w] < 0.0f) {
+            wheelCompression[w] = 0.0f;
+            continue;
+        }
+        const float extension = std::clamp(fractions[w] * reach - kWheelRadius, 0.0f, kSuspension);
+        const float compression = kSuspension - extension;
+        const float speed = (compression - wheelCompression[w]) / dt;
+        wheelCompression[w] = compression;
+        const float load = std::max(0.0f, kSpring * (compression - kTarget * kSuspension) + kDamper * speed);
+        const btVector3& n = normals[w];
+        btVector3 fwd = t.getBasis().getColumn(2);
+        fwd = (fwd - n * fwd.dot(n)).normalized();
+        const btVector3 side = n.cross(fwd).normalized();
+        const btVector3 rel = points[w] - t.getOrigin();
+        const btVector3 v = car.getVelocityInLocalPoint(rel);
+        const float vLong = v.dot(fwd), vLat = v.dot(side);
+        const float resist = std::min(kRollingResistance * load, std::fabs(vLong) * share / dt);
+        const float demand = kMotorTorque / kWheelRadius - (vLong > 0.0f ? resist : (vLong < 0.0f ? -resist : 0.0f));
+        const float fx = std::clamp(demand, -load, load);
+        const float ground = std::max(std::sqrt(vLong * vLong + vLat * vLat), 0.5f);
+        const float sideGrip = SidewaysGrip(std::max(std::fabs(vLat / ground), 0.2f)) * load;
+        const float fy = std::clamp(-vLat * share / dt, -sideGrip, sideGrip);
+        car.applyForce(up * load, rel);
+        car.applyForce(fwd * fx + side * fy, rel + up * kWheelRadius);
+    }
+    // A driven car never sleeps.
+    car.activate();
+}
+
+// CharacterController::Move with the benchmark's motion: lift by the step offset, slide sideways along up
+// to four planes, then drop back and fall, stopping a skin short of what it hits.
+void PhysicsBaselineScene::MoveCapsule(btCollisionObject& capsule, const btConvexShape& shape) {
+    btVector3 pos = capsule.getWorldTransform().getOrigin();
+    auto sweep = [&](const btVector3& delta, float probe, btVector3* normal) {
+        const float len = delta.length();
+        if (len + probe <= 1e-6f) return false;
+        const btVector3 dir = delta / std::max(len, 1e-6f);
+        const float reach = len + probe + kSkin;
+        const btVector3 to = pos + dir * reach;
+        NotMeSweep cb(pos, to, &capsule);
+        world.convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), pos),
+                              btTransform(btQuaternion::getIdentity(), to), cb, 0.0f);
+        float travel = len;
+        bool hit = false;
+        if (cb.hasHit()) {
+            const float distance = cb.m_closestHitFraction * reach;
+            if (distance - kSkin < len + probe) {
+                hit = true;
+                *normal = cb.m_hitNormalWorld.normalized();
+                travel = std::clamp(distance - kSkin, 0.0f, len);
+            }
+        }
+        pos += dir * travel;
+        return hit;
+    };
+    btVector3 n;
+    const btVector3 start = pos;
+    sweep(btVector3(0, kStepOffset, 0), 0.0f, &n);
+    const float lifted = std::max(0.0f, pos.y() - start.y());
+    btVector3 remaining(kWalk.x(), 0.0f, kWalk.z());
+    for (int i = 0; i < 4 && remaining.length2() > 1e-10f; ++i) {
+        const float len = remaining.length();
+        const btVector3 before = pos;
+        if (!sweep(remaining, 0.0f, &n)) break;
+        if (n.y() < kSlopeLimitCos) {
+            n.setY(0.0f);
+            if (n.length2() == 0.0f) break;
+            n.normalize();
+        }
+        const btVector3 left = remaining * (1.0f - (pos - before).length() / len);
+        remaining = left - n * left.dot(n);
+    }
+    btVector3 drop(0.0f, -(lifted - kWalk.y()), 0.0f);
+    for (int i = 0; i < 3; ++i) {
+        const float len = drop.length();
+        const btVector3 before = pos;
+        if (!sweep(drop, i == 0 ? kSkin : 0.0f, &n) || n.y() >= kSlopeLimitCos || len <= 1e-6f) break;
+        const btVector3 left = drop * (1.0f - (pos - before).length() / len);
+        drop = left - n * left.dot(n);
+        if (drop.length2() < 1e-10f) break;
+    }
+    capsule.getWorldTransform().setOrigin(pos);
+    world.updateSingleAabb(&capsule);
+}
+
 void PhysicsBaseline::Step(float dt) {
     auto& s = *scene_;
-    // Cars: a ray and a spring force per wheel.
-    for (btRigidBody* car : s.cars) {
-        const btTransform& t = car->getWorldTransform();
-        for (int w = 0; w < 4; ++w) {
-            const btVector3 local((w & 1) ? 0.9f : -0.9f, -0.3f, (w & 2) ? 1.4f : -1.4f);
-            const btVector3 top = t * local;
-            const btVector3 bottom = top - t.getBasis().getColumn(1) * 0.65f;
-            NotMeRay ray(top, bottom, car);
-            ray.m_flags = 1u << 3;
-            s.world.rayTest(top, bottom, ray);
-            if (!ray.hasHit()) continue;
-            // The same spring and damper the wheels use.
-            const btVector3 up = t.getBasis().getColumn(1);
-            const btVector3 rel = ray.m_hitPointWorld - t.getOrigin();
-            const float compression = 0.3f - (ray.m_closestHitFraction * 0.65f - 0.35f);
-            const float load = 35000.0f * (compression - 0.15f) - 4500.0f * car->getVelocityInLocalPoint(rel).dot(up);
-            if (load > 0.0f) car->applyForce(up * load, rel);
-        }
-    }
-    // Capsules: up, sideways and down sweeps, then a move.
-    auto* capsuleShape = static_cast<btConvexShape*>(s.shapes[3].get());
-    for (auto& c : s.capsules) {
-        btTransform from = c->getWorldTransform();
-        const btVector3 moves[3] = {{0, 0.3f, 0}, {0.05f, 0, 0.02f}, {0, -0.35f, 0}};
-        for (const btVector3& m : moves) {
-            btTransform to = from;
-            to.setOrigin(from.getOrigin() + m);
-            btCollisionWorld::ClosestConvexResultCallback cb(from.getOrigin(), to.getOrigin());
-            s.world.convexSweepTest(capsuleShape, from, to, cb, 0.0f);
-            from.setOrigin(from.getOrigin() + m * (cb.hasHit() ? cb.m_closestHitFraction : 1.0f));
-        }
-        c->setWorldTransform(from);
-        s.world.updateSingleAabb(c.get());
-    }
+    for (std::size_t i = 0; i < s.cars.size(); ++i) s.DriveCar(*s.cars[i], dt, &s.springs[i * 4]);
+    const auto& capsuleShape = static_cast<const btConvexShape&>(*s.shapes[3]);
+    for (auto& c : s.capsules) s.MoveCapsule(*c, capsuleShape);
     s.world.stepSimulation(dt, 0, dt);
     s.poses.resize(s.bodies.size());
     for (std::size_t i = 0; i < s.bodies.size(); ++i) s.poses[i] = s.bodies[i]->getWorldTransform();
@@ -132,5 +266,9 @@ float PhysicsBaseline::Checksum() const {
     for (const auto& p : scene_->poses) sum += p.getOrigin().y();
     return sum;
 }
+
+PhysicsWork PhysicsBaseline::Work() const { return WorkOfWorld(scene_->world); }
+
+PhysicsWork PhysicsBaseline::WorkOf(const PhysicsWorld& world) { return WorkOfWorld(*world.impl().world); }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 // The physics work of a city block done on Bullet directly, with none of the layer around it: static
-// boxes, falling boxes, ray-cast cars (four rays and forces per car per step) and capsules swept three times
-// per step. Benchmarks run it beside the layer to measure the layer's overhead.
+// boxes, falling boxes, ray-cast cars driven by the wheel model of WheelCollider (four rays, suspension,
+// drive and side grip per car per step, never sleeping) and capsules moved the way CharacterController::Move
+// moves them (lift, slide, drop; each sweep skips the capsule itself). Gravity, damping and collision
+// filtering (no static/kinematic pairs) match the engine's world, so both sides simulate the same scene.
+// Benchmarks run it beside the layer to measure the layer's overhead.
 #include <memory>
 #include <vector>
 
@@ -9,7 +12,17 @@
 
 namespace engine {
 
+class PhysicsWorld;
 struct PhysicsBaselineScene;
+
+// What one step of a world did, to check that both sides of a benchmark do the same work.
+struct PhysicsWork {
+    int activeBodies = 0;  // dynamic bodies awake after the step
+    int pairs = 0;         // broadphase pairs
+    int manifolds = 0;     // narrowphase manifolds
+    int touching = 0;      // manifolds with contact points
+    int contacts = 0;      // contact points
+};
 
 class PhysicsBaseline {
 public:
@@ -19,6 +32,9 @@ public:
     void Step(float dt);
     // Sum of body heights, so the work cannot be optimised away.
     float Checksum() const;
+    PhysicsWork Work() const;
+    // The same figures for the engine's world.
+    static PhysicsWork WorkOf(const PhysicsWorld& world);
 
 private:
     std::unique_ptr<PhysicsBaselineScene> scene_;

@@ -463,21 +463,19 @@ void PhysicsWorld::Step(float dt) {
     SyncStandalone();
     if (!wheels_.empty()) {
         // Each wheel carries its share of the body's weight: count the grounded wheels per body first.
+        // Nothing between the probes and the pushes changes the hierarchy, so each wheel's body is looked up once.
         const auto snapshot = wheels_;
         std::vector<std::pair<Rigidbody*, int>> grounded;
-        std::vector<bool> onGround(snapshot.size());
+        std::vector<std::size_t> bodyOf(snapshot.size());
         for (std::size_t i = 0; i < snapshot.size(); ++i) {
-            onGround[i] = snapshot[i]->ProbeGround();
+            const bool onGround = snapshot[i]->ProbeGround();
             Rigidbody* rb = snapshot[i]->attachedRigidbody();
             auto it = std::find_if(grounded.begin(), grounded.end(), [rb](const auto& p) { return p.first == rb; });
             if (it == grounded.end()) it = grounded.insert(grounded.end(), {rb, 0});
-            if (onGround[i]) ++it->second;
+            if (onGround) ++it->second;
+            bodyOf[i] = static_cast<std::size_t>(it - grounded.begin());
         }
-        for (std::size_t i = 0; i < snapshot.size(); ++i) {
-            Rigidbody* rb = snapshot[i]->attachedRigidbody();
-            auto it = std::find_if(grounded.begin(), grounded.end(), [rb](const auto& p) { return p.first == rb; });
-            snapshot[i]->PreStep(dt, it->second);
-        }
+        for (std::size_t i = 0; i < snapshot.size(); ++i) snapshot[i]->PreStep(dt, grounded[bodyOf[i]].second);
     }
     impl_->world->stepSimulation(dt, 0, dt);
     WriteBack();

@@ -18,12 +18,15 @@ constexpr float kRollingResistance = 0.015f;
 // Nearest solid surface under the wheel that is not part of its own car.
 struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
     const Rigidbody* car;
+    const btCollisionObject* carBody;
     const PhysicsWorld* world;
     int layer;
     Collider* collider = nullptr;
     WheelRay(const btVector3& from, const btVector3& to, const Rigidbody* rb, const PhysicsWorld* w, int l)
-        : ClosestRayResultCallback(from, to), car(rb), world(w), layer(l) {}
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+        : ClosestRayResultCallback(from, to), car(rb), carBody(rb ? rb->state().body.get() : nullptr), world(w), layer(l) {}
+    // The ray starts inside its own car: skip that body before Bullet casts against it (every shape in it
+    // would be refused below anyway).
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return !carBody || proxy->m_clientObject != carBody; }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = ResolveCollider(r.m_collisionObject, child);
@@ -79,7 +82,8 @@ bool WheelCollider::ProbeGround() {
     PhysicsWorld& world = PhysicsWorld::Get();
     Rigidbody* rb = attachedRigidbody();
     const Vector3 top = SuspensionTop();
-    const Vector3 bottom = top - BodyUp() * (suspensionDistance + radius);
+    const Vector3 up = rb ? rb->transform().up() : transform().up();
+    const Vector3 bottom = top - up * (suspensionDistance + radius);
     WheelRay ray(toBullet(top), toBullet(bottom), rb, &world, gameObject().layer());
     ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     world.impl().world->rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
@@ -98,7 +102,7 @@ bool WheelCollider::ProbeGround() {
 void WheelCollider::PreStep(float dt, int groundedWheels) {
     Rigidbody* rb = attachedRigidbody();
     if (!rb || rb->isKinematic() || dt <= 0.0f) return;
-    const Vector3 up = BodyUp();
+    const Vector3 up = rb->transform().up();
     const Quaternion steer = Quaternion::AngleAxis(steerAngle, up) * rb->transform().rotation();
     float omega = rpm_ * 2.0f * Mathf::PI / 60.0f;
     if (grounded_) {
