@@ -4,17 +4,24 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/DesktopInput.h"
+#include "app/FrameRenderer.h"
+#include "app/KeyNames.h"
 #include "app/ScriptRunner.h"
+#include "app/SdlAudioOutput.h"
 #include "app/StateDump.h"
 #include "app/Window.h"
 #include "content/ContentRegistry.h"
+#include "engine/audio/AudioWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "engine/storage/File.h"
+#include "engine/input/InputInjector.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiPath.h"
 
 namespace app {
 
@@ -36,6 +43,35 @@ std::optional<ScriptRunner> LoadScript(const std::string& file, int& exitCode) {
     }
     ScriptActions actions;
     actions.quit = [] { engine::Application::Quit(); };
+    actions.tap = [](const std::string& path) { return engine::ui::TapPath(path); };
+    actions.axis = [](const std::string& axis, float value) { engine::InputInjector::SetAxis(axis, value); };
+    actions.button = [](const std::string& button, bool down) {
+        if (down)
+            engine::InputInjector::ButtonDown(button);
+        else
+            engine::InputInjector::ButtonUp(button);
+    };
+    actions.key = [](const std::string& name, bool down) {
+        const auto key = KeyCodeFromName(name);
+        if (!key) {
+            engine::Debug::LogWarning("script: no key named '" + name + "' (names are like Space, W, LeftArrow, Mouse0)");
+            return;
+        }
+        if (down)
+            engine::InputInjector::PressKey(*key);
+        else
+            engine::InputInjector::ReleaseKey(*key);
+    };
+    // Scripts use one finger.
+    actions.touch = [](const std::string& phase, float x, float y) {
+        const engine::Vector2 p(x, y);
+        if (phase == "down")
+            engine::InputInjector::TouchBegin(0, p);
+        else if (phase == "move")
+            engine::InputInjector::TouchMove(0, p);
+        else
+            engine::InputInjector::TouchEnd(0, p);
+    };
     return ScriptRunner(std::get<std::vector<ScriptCommand>>(std::move(parsed)), std::move(actions));
 }
 
@@ -74,6 +110,8 @@ int RunGame(const Options& options) {
     auto script = LoadScript(options.scriptFile, exitCode);
     if (exitCode != 0) return exitCode;
 
+    if (options.headless && !options.screenshotFile.empty())
+        engine::Debug::LogWarning("--screenshot needs the window; no screenshot in a headless run");
     std::unique_ptr<Window> window;
     if (!options.headless) {
         std::string error;
@@ -88,24 +126,47 @@ int RunGame(const Options& options) {
     engine::PlayerPrefs::Open(Application::persistentDataPath());
     StateSnapshot snapshot;
     {
+        // Declared before the engine so it outlives the engine's draw hook; the window outlives both.
+        std::unique_ptr<FrameRenderer> renderer;
+        std::unique_ptr<DesktopInput> input;
+        float frameSeconds = 0.0f;
+        if (window) {
+            renderer = std::make_unique<FrameRenderer>();
+            input = std::make_unique<DesktopInput>(KeyMap::Load());
+        }
         engine::Engine engine({1.0f / 60.0f, options.headless});
+        if (window) {
+            std::string error;
+            if (auto audio = SdlAudioOutput::Open(error))
+                engine::AudioWorld::Get().SetOutput(std::move(audio));
+            else
+                engine::Debug::LogWarning("[Audio] no audio device (" + error + "); running silent");
+            engine.AddHook(engine::FramePhase::Draw,
+                           [&] { renderer->Draw(window->width(), window->height(), frameSeconds); });
+        }
         engine::SceneManager::LoadScene(first);
         int frames = 0;
         while (!engine.hasQuit()) {
             if (window) {
-                if (!window->PumpEvents()) break;
+                if (!window->PumpEvents(input.get())) break;
+                if (input->TakeOverlayToggle()) renderer->ToggleOverlay();
+                frameSeconds = window->FrameSeconds();
+                input->Update(frameSeconds);
                 window->BeginFrame();
-                engine.Step(window->FrameSeconds());
-                window->EndFrame();
+                engine.Step(frameSeconds);
             } else {
                 engine.Step();
             }
             ++frames;
             if (script) script->Update(engine::Time::timeAsDouble());
-            if (window && !options.screenshotFile.empty() && options.frames && frames == *options.frames)
-                if (!window->SaveScreenshot(options.screenshotFile))
+            const bool last = engine.hasQuit() || Application::quitRequested() || LimitReached(options, frames);
+            if (window) {
+                // Read back before the swap: the back buffer holds this frame only until then.
+                if (!options.screenshotFile.empty() && last && !window->SaveScreenshot(options.screenshotFile))
                     engine::Debug::LogError("Could not write the screenshot " + options.screenshotFile);
-            if (engine.hasQuit() || Application::quitRequested() || LimitReached(options, frames)) break;
+                window->EndFrame();
+            }
+            if (last) break;
         }
         snapshot = TakeSnapshot();
         exitCode = Application::quitExitCode();

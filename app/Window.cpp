@@ -3,13 +3,23 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include "app/DesktopInput.h"
+#include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
+#include "engine/storage/File.h"
 
 namespace app {
 
@@ -19,7 +29,39 @@ struct Window::Impl {
     Uint64 lastCounter = 0;
     int width = 0;
     int height = 0;
+
+    void Resized(DesktopInput* input) {
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        engine::Screen::SetSize(width, height);
+        if (input) {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window, &ww, &wh);
+            input->SetSurface(ww, wh, width, height);
+        }
+    }
 };
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds only: the GL driver is unloaded before the leak report, which then cannot name its frames;
+// pinning the loaded driver libraries keeps them mapped so the report (and its suppressions) can.
+void PinGlDriver() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium") || std::strstr(name, "libGLX") ||
+                         std::strstr(name, "libLLVM")))
+                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void PinGlDriver() {}
+#endif
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -55,9 +97,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         SDL_Quit();
         return nullptr;
     }
+    PinGlDriver();
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    SDL_GL_GetDrawableSize(impl->window, &impl->width, &impl->height);
-    engine::Screen::SetSize(impl->width, impl->height);
+    impl->Resized(nullptr);
+    // A game pad is optional: without the subsystem the keyboard and mouse still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        engine::Debug::LogWarning(std::string("[Input] no game pad support: ") + SDL_GetError());
+    engine::Debug::Log(std::string("[Render] ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
+                       reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     impl->lastCounter = SDL_GetPerformanceCounter();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -70,15 +117,14 @@ Window::~Window() {
     SDL_Quit();
 }
 
-bool Window::PumpEvents() {
+bool Window::PumpEvents(DesktopInput* input) {
     SDL_Event e;
     bool open = true;
+    if (input) impl_->Resized(input);
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            SDL_GL_GetDrawableSize(impl_->window, &impl_->width, &impl_->height);
-            engine::Screen::SetSize(impl_->width, impl_->height);
-        }
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->Resized(input);
+        if (input) input->Handle(e);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::Application::SetFocused(true);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::Application::SetFocused(false);
     }
@@ -104,9 +150,18 @@ bool Window::SaveScreenshot(const std::string& path) {
     const int w = impl_->width, h = impl_->height;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // The frame is opaque whatever the UI's blending left in alpha.
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    std::vector<std::uint8_t> png;
     stbi_flip_vertically_on_write(1);
-    return stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4) != 0;
+    const auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+        out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, w, h, 4, pixels.data(), w * 4)) return false;
+    return engine::File::WriteAllBytesAtomic(path, png);
 }
 
 int Window::width() const { return impl_->width; }

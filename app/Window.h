@@ -5,6 +5,8 @@
 
 namespace app {
 
+class DesktopInput;
+
 struct WindowOptions {
     int width = 1280;
     int height = 720;
@@ -21,12 +23,14 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Handles pending window events; false once the player closed the window.
-    bool PumpEvents();
+    // Handles pending window events, handing device input to `input` when given; false once the player closed
+    // the window.
+    bool PumpEvents(DesktopInput* input = nullptr);
     void BeginFrame();
     void EndFrame();
     // Seconds since the previous call, from the wall clock.
     float FrameSeconds();
+    // The frame drawn so far (call before EndFrame), as a PNG written atomically.
     bool SaveScreenshot(const std::string& path);
     int width() const;
     int height() const;

@@ -1,0 +1,88 @@
+#include "app/KeyNames.h"
+
+#include <utility>
+
+namespace app {
+
+std::optional<engine::KeyCode> KeyCodeFromName(std::string_view name) {
+    using engine::KeyCode;
+    static constexpr std::pair<std::string_view, KeyCode> kNames[] = {
+        {"Backspace", KeyCode::Backspace},
+        {"Tab", KeyCode::Tab},
+        {"Return", KeyCode::Return},
+        {"Escape", KeyCode::Escape},
+        {"Space", KeyCode::Space},
+        {"Delete", KeyCode::Delete},
+        {"Alpha0", KeyCode::Alpha0},
+        {"Alpha1", KeyCode::Alpha1},
+        {"Alpha2", KeyCode::Alpha2},
+        {"Alpha3", KeyCode::Alpha3},
+        {"Alpha4", KeyCode::Alpha4},
+        {"Alpha5", KeyCode::Alpha5},
+        {"Alpha6", KeyCode::Alpha6},
+        {"Alpha7", KeyCode::Alpha7},
+        {"Alpha8", KeyCode::Alpha8},
+        {"Alpha9", KeyCode::Alpha9},
+        {"A", KeyCode::A},
+        {"B", KeyCode::B},
+        {"C", KeyCode::C},
+        {"D", KeyCode::D},
+        {"E", KeyCode::E},
+        {"F", KeyCode::F},
+        {"G", KeyCode::G},
+        {"H", KeyCode::H},
+        {"I", KeyCode::I},
+        {"J", KeyCode::J},
+        {"K", KeyCode::K},
+        {"L", KeyCode::L},
+        {"M", KeyCode::M},
+        {"N", KeyCode::N},
+        {"O", KeyCode::O},
+        {"P", KeyCode::P},
+        {"Q", KeyCode::Q},
+        {"R", KeyCode::R},
+        {"S", KeyCode::S},
+        {"T", KeyCode::T},
+        {"U", KeyCode::U},
+        {"V", KeyCode::V},
+        {"W", KeyCode::W},
+        {"X", KeyCode::X},
+        {"Y", KeyCode::Y},
+        {"Z", KeyCode::Z},
+        {"UpArrow", KeyCode::UpArrow},
+        {"DownArrow", KeyCode::DownArrow},
+        {"RightArrow", KeyCode::RightArrow},
+        {"LeftArrow", KeyCode::LeftArrow},
+        {"Insert", KeyCode::Insert},
+        {"Home", KeyCode::Home},
+        {"End", KeyCode::End},
+        {"PageUp", KeyCode::PageUp},
+        {"PageDown", KeyCode::PageDown},
+        {"F1", KeyCode::F1},
+        {"F2", KeyCode::F2},
+        {"F3", KeyCode::F3},
+        {"F4", KeyCode::F4},
+        {"F5", KeyCode::F5},
+        {"F6", KeyCode::F6},
+        {"F7", KeyCode::F7},
+        {"F8", KeyCode::F8},
+        {"F9", KeyCode::F9},
+        {"F10", KeyCode::F10},
+        {"F11", KeyCode::F11},
+        {"F12", KeyCode::F12},
+        {"LeftShift", KeyCode::LeftShift},
+        {"RightShift", KeyCode::RightShift},
+        {"LeftControl", KeyCode::LeftControl},
+        {"RightControl", KeyCode::RightControl},
+        {"LeftAlt", KeyCode::LeftAlt},
+        {"RightAlt", KeyCode::RightAlt},
+        {"Mouse0", KeyCode::Mouse0},
+        {"Mouse1", KeyCode::Mouse1},
+        {"Mouse2", KeyCode::Mouse2},
+    };
+    for (const auto& [n, code] : kNames)
+        if (n == name) return code;
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,97 @@
+// Frames per second of the window's renderer at 1280x720: 500 boxes, 50 lit spheres under point lights, and a
+// full UI canvas. Needs a display (run under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 for the software figure);
+// without one it reports an error and skips.
+#include <benchmark/benchmark.h>
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "app/FrameRenderer.h"
+#include "app/Window.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/testing/World.h"
+
+namespace {
+
+using namespace engine;
+
+void BuildScene() {
+    auto* cam = GameObject::Create("Main Camera");
+    cam->transform().SetPosition(Vector3(0, 14, -30));
+    cam->transform().LookAt(Vector3(0, 0, 5));
+    cam->AddComponent<Camera>();
+    auto* sun = GameObject::Create("Sun");
+    sun->AddComponent<Light>()->type = LightType::Directional;
+    sun->transform().SetRotation(Quaternion::Euler(50, -30, 0));
+    CreatePrimitive(PrimitiveType::Plane, "Ground")->transform().SetLocalScale(Vector3(8, 1, 8));
+    for (int i = 0; i < 500; ++i) {
+        GameObject* box = CreatePrimitive(PrimitiveType::Cube, "Box");
+        box->transform().SetPosition(Vector3(static_cast<float>(i % 25) * 2.0f - 24.0f, 0.5f, static_cast<float>(i / 25) * 2.5f - 10.0f));
+        box->GetComponent<MeshRenderer>()->material().SetColor(Color::HSVToRGB(static_cast<float>(i % 50) / 50.0f, 0.5f, 0.9f));
+    }
+    for (int i = 0; i < 50; ++i) {
+        GameObject* ball = CreatePrimitive(PrimitiveType::Sphere, "Lit");
+        ball->transform().SetPosition(Vector3(static_cast<float>(i % 10) * 4.0f - 18.0f, 2.0f, static_cast<float>(i / 10) * 8.0f - 8.0f));
+        if (i % 6 == 0) {
+            auto* light = ball->AddComponent<Light>();
+            light->range = 9.0f;
+            light->color = Color::HSVToRGB(static_cast<float>(i) / 50.0f, 0.7f, 1.0f);
+        }
+    }
+    GameObject* canvasGo = GameObject::CreateWith<ui::RectTransform>("Canvas");
+    canvasGo->AddComponent<ui::Canvas>();
+    auto* scaler = canvasGo->AddComponent<ui::CanvasScaler>();
+    scaler->uiScaleMode = ui::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1280, 720};
+    for (int i = 0; i < 40; ++i) {
+        auto* rt = static_cast<ui::RectTransform*>(&GameObject::CreateWith<ui::RectTransform>("Panel", &canvasGo->transform())->transform());
+        rt->SetSizeDelta({140, 60});
+        rt->SetAnchoredPosition({static_cast<float>(i % 8) * 150.0f - 525.0f, static_cast<float>(i / 8) * 120.0f - 240.0f});
+        rt->gameObject().AddComponent<ui::Image>()->color = Color(0.1f, 0.1f, 0.2f, 0.7f);
+        auto* labelRt = static_cast<ui::RectTransform*>(&GameObject::CreateWith<ui::RectTransform>("Label", &rt->transform())->transform());
+        labelRt->StretchToParent();
+        auto* text = labelRt->gameObject().AddComponent<ui::Text>();
+        text->text = "Label " + std::to_string(i);
+        text->fontSize = 22;
+        text->alignment = ui::TextAnchor::MiddleCenter;
+    }
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    std::string error;
+    auto window = app::Window::Open({1280, 720, false, false, "bench_render"}, error);
+    if (!window) {
+        state.SkipWithError(("no display (" + error + "); run under xvfb-run").c_str());
+        return;
+    }
+    {
+        testing::World world(EngineOptions{1.0f / 60.0f, false});
+        app::FrameRenderer renderer;
+        BuildScene();
+        world.StepFrames(2);
+        for (auto _ : state) {
+            world.StepFrames(1);
+            renderer.Draw(window->width(), window->height(), 1.0f / 60.0f);
+            glFinish();
+        }
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["draw_calls"] = renderer.stats().drawCalls;
+        state.counters["objects"] = renderer.stats().objects;
+    }
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
