@@ -7,6 +7,7 @@
 #include "core/SoundManager.h"
 #include "core/TQConstants.h"
 #include "core/UIManager.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -124,10 +125,11 @@ bool HelperFunctionsTQ::AdShownOnIntroScene() { return FlagSet(kAdShownOnIntroSc
 bool HelperFunctionsTQ::CanShowAdOnGameplayStart() { return FlagSet(kCanShowAdOnGameplayStart); }
 void HelperFunctionsTQ::SetCanShowAdOnGameplayStart() { SetFlag(kCanShowAdOnGameplayStart); }
 
-const AudioMixerGroup* HelperFunctionsTQ::GetAudioMixerByName(std::string_view /*mixerName*/) {
+std::shared_ptr<engine::AudioMixerGroup> HelperFunctionsTQ::GetAudioMixerByName(std::string_view /*mixerName*/) {
     const SoundManager* sound = SoundManager::Instance();
     if (!sound || !sound->carRadioMixer) return nullptr;
-    return sound->carRadioMixer->FindFirstMatchingGroup("SFX");
+    const auto groups = sound->carRadioMixer->FindMatchingGroups("SFX");
+    return groups.empty() ? nullptr : groups.front();
 }
 
 bool HelperFunctionsTQ::IsCareerModeQuestSelected() {

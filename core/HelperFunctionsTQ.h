@@ -5,12 +5,13 @@
 // One-shot flags read 0 as their default; each setter writes 1 and saves the preferences at once (none ever
 // writes 0). The mode queries read `Singleton<GlobalGameManager>::Instance()`; without one (a broken set-up)
 // they log an error and answer what a new manager holds.
+#include <memory>
 #include <string_view>
 
-#include "core/AudioMixerStandIn.h"
 #include "core/GameModes.h"
 
 namespace engine {
+class AudioMixerGroup;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -52,8 +53,8 @@ public:
     static bool AdShownOnIntroScene();
     static bool CanShowAdOnGameplayStart();
     static void SetCanShowAdOnGameplayStart();
-    // The first "SFX" group of the sound manager's car-radio mixer (the name is not used; the one caller asks
-    // for "SFX"). Null without a sound manager, mixer or such group.
-    static const AudioMixerGroup* GetAudioMixerByName(std::string_view mixerName);
+    // The first group of the sound manager's car-radio mixer whose path contains "SFX" (the name is not used;
+    // the one caller asks for "SFX"). Null without a sound manager, mixer or such group.
+    static std::shared_ptr<engine::AudioMixerGroup> GetAudioMixerByName(std::string_view mixerName);
     static bool IsCareerModeQuestSelected();
 };

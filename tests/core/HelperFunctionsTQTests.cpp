@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "core/TQConstants.h"
 #include "core/UIManager.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
@@ -191,11 +192,11 @@ TEST_F(HelperFunctionsTest, AudioMixerLookupAnswersTheFirstSfxGroupWhateverTheNa
     EXPECT_EQ(HelperFunctionsTQ::GetAudioMixerByName("SFX"), nullptr) << "no sound manager";
     auto* sound = GameObject::Create("Sound")->AddComponent<SoundManager>();
     ASSERT_EQ(SoundManager::Instance(), sound);
-    sound->carRadioMixer = std::make_shared<AudioMixer>();
-    sound->carRadioMixer->groups = {{"Master"}, {"CarRadio"}, {"SFX"}, {"SFX Loud"}};
-    const AudioMixerGroup* group = HelperFunctionsTQ::GetAudioMixerByName("CarRadio");
+    sound->carRadioMixer =
+        engine::AudioMixer::Create("Car", {"Master", "Master/CarRadio", "Master/SFX", "Master/SFX Loud"});
+    const auto group = HelperFunctionsTQ::GetAudioMixerByName("CarRadio");
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->name, "SFX");
+    EXPECT_EQ(group->path(), "Master/SFX");
 }
 
 }  // namespace
