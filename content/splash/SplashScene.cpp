@@ -1,6 +1,7 @@
 // The game's first scene: the monetization layer with its companions, a title and a loading bar that follows
 // the held main-menu load. The layer's keys and unit ids come from the SDK settings of the data folder.
 #include "content/ContentRegistry.h"
+#include "core/TargetFrameRateSetter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Canvas.h"
@@ -110,7 +111,7 @@ void BuildSplash() {
     layer->AppsFlyerObj = appsFlyer;
     layer->NoInternetDialog_ = BuildNoInternetDialog(layerGo->transform());
 
-    GameObject::Create("Main Camera");
+    GameObject::Create("Main Camera")->AddComponent<TargetFrameRateSetter>();
     GameObject* canvasGo = GameObject::CreateWith<RectTransform>("SplashCanvas");
     canvasGo->AddComponent<Canvas>();
     auto* scaler = canvasGo->AddComponent<CanvasScaler>();
@@ -133,17 +134,7 @@ void BuildSplash() {
     barBack->gameObject().AddComponent<SplashLoadingBar>()->fill = fill;
 }
 
-// Stands for the main menu until its own scene lands.
-void BuildMainMenuPlaceholder() {
-    GameObject::Create("Main Camera");
-    GameObject* canvasGo = GameObject::CreateWith<RectTransform>("MainMenuCanvas");
-    canvasGo->AddComponent<Canvas>();
-    canvasGo->AddComponent<CanvasScaler>();
-    Label(canvasGo->transform(), "Title", "MAIN MENU", {0, 0}, 64);
-}
-
 const bool splashRegistered = ContentRegistry::AddScene(order::kSplash, kSplashSceneName, BuildSplash);
-const bool menuRegistered = ContentRegistry::AddScene(order::kMainMenu, "MainMenu", BuildMainMenuPlaceholder);
 
 }  // namespace
 }  // namespace content

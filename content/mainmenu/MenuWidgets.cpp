@@ -1,0 +1,86 @@
+#include "content/mainmenu/MenuWidgets.h"
+
+#include "core/TQConstants.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace content::menu {
+
+using namespace engine;
+using namespace engine::ui;
+
+Transform& MakeCanvas(const std::string& name, int sortingOrder) {
+    if (!FindObjectOfType<EventSystem>(true)) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject* go = GameObject::CreateWith<RectTransform>(name);
+    go->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    auto* scaler = go->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1280, 720};
+    scaler->matchWidthOrHeight = 0.5f;
+    go->AddComponent<GraphicRaycaster>();
+    return go->transform();
+}
+
+RectTransform& MakeRect(const std::string& name, Transform& parent, Vector2 pos, Vector2 size) {
+    auto& rt = static_cast<RectTransform&>(GameObject::CreateWith<RectTransform>(name, &parent)->transform());
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(pos);
+    return rt;
+}
+
+Image& MakePanel(const std::string& name, Transform& parent, const Color& color) {
+    RectTransform& rt = MakeRect(name, parent, {0, 0}, {0, 0});
+    rt.StretchToParent();
+    auto* image = rt.gameObject().AddComponent<Image>();
+    image->color = color;
+    return *image;
+}
+
+Text& MakeLabel(const std::string& name, Transform& parent, const std::string& text, Vector2 pos, Vector2 size,
+                int fontSize) {
+    RectTransform& rt = MakeRect(name, parent, pos, size);
+    auto* label = rt.gameObject().AddComponent<Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = TextAnchor::MiddleCenter;
+    label->color = colors::kText;
+    label->raycastTarget = false;
+    return *label;
+}
+
+Button& MakeButton(const std::string& name, Transform& parent, const std::string& caption, Vector2 pos, Vector2 size,
+                   std::function<void()> onClick) {
+    RectTransform& rt = MakeRect(name, parent, pos, size);
+    auto* image = rt.gameObject().AddComponent<Image>();
+    image->color = colors::kButton;
+    auto* button = rt.gameObject().AddComponent<Button>();
+    button->targetGraphic = image;
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    MakeLabel("Caption", rt, caption, {0, 0}, size, 24);
+    return *button;
+}
+
+Button& MakeBackToMenuButton(Transform& parent, Vector2 pos) {
+    return MakeButton("BackToMenuButton", parent, "Back to menu", pos, {300, 70},
+                      [] { SceneManager::LoadScene(TQConstants::MAINMENU_SCENE_NAME); });
+}
+
+Transform& BuildPlaceholderScreen(const std::string& title, const std::string& line) {
+    GameObject::Create("Main Camera");
+    Transform& canvas = MakeCanvas("PlaceholderCanvas");
+    MakePanel("Background", canvas, colors::kBackground);
+    MakeLabel("Title", canvas, title, {0, 160}, {1000, 90}, 60).color = colors::kAccent;
+    MakeLabel("Line", canvas, line, {0, 70}, {1100, 60}, 26);
+    return canvas;
+}
+
+}  // namespace content::menu

@@ -1,0 +1,54 @@
+#include "core/CityLinks.h"
+
+#include "core/GlobalGiftManager.h"
+#include "core/KelMessagingSystem.h"
+#include "core/TextPopupController.h"
+#include "engine/core/Log.h"
+
+namespace city_links {
+
+namespace {
+constexpr float kDefaultPopupSeconds = 4.0f;
+}
+
+float ShowPointsPopup(const std::string& text, const engine::Vector3& worldPosition) {
+    TextPopupController* popups = TextPopupController::Instance();
+    if (!popups) return kDefaultPopupSeconds;
+    popups->CreatePopup(worldPosition, text);
+    return popups->popupDisableTimer;
+}
+
+float ShowPointsPopupAtCentre(const std::string& text) {
+    TextPopupController* popups = TextPopupController::Instance();
+    if (!popups) return kDefaultPopupSeconds;
+    popups->CreatePopup(text);
+    return popups->popupDisableTimer;
+}
+
+void ForceResetAllPanels() {
+    if (KelMessagingSystem* messaging = KelMessagingSystem::Instance()) messaging->forceResetAllPanels();
+}
+
+void GiveGift(int index) {
+    if (GlobalGiftManager* gifts = Singleton<GlobalGiftManager>::Instance()) {
+        gifts->initGiftSystemAndGiveGift(index, false, nullptr);
+        return;
+    }
+    engine::Debug::LogWarning("City: no gift popup in the scene, gift " + std::to_string(index) + " not offered");
+}
+
+void ShowPlayerPower() {
+    // The permanent panel's player-power object comes with the full panel; nothing to show before it.
+}
+
+void ShowObjectiveBanner(const std::string& heading, const std::string& text) {
+    engine::Debug::Log("City: objective \"" + heading + "\": " + text);
+}
+
+bool IsObjectiveBannerShowing() { return false; }
+
+void ToggleGivenObjects(engine::GameObject& /*go*/, bool /*enable*/) {}
+
+void PlayPanelTweens(engine::GameObject& /*panel*/, const std::string& /*id*/) {}
+
+}  // namespace city_links

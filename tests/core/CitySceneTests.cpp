@@ -1,0 +1,129 @@
+// The city scene as the content builds it: the mode it starts in, the ad break after 200 s of counted play and
+// the close button that hands play back.
+#include <gtest/gtest.h>
+
+#include "content/ContentRegistry.h"
+#include "core/GlobalGameManager.h"
+#include "core/LocalGameManager.h"
+#include "core/TQConstants.h"
+#include "core/UIManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "quests/QuestManagerScript.h"
+#include "quests/QuestManagerScriptCareerMode.h"
+#include "tests/engine/testing/World.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Time;
+
+class CitySceneTest : public ::testing::Test {
+protected:
+    engine::testing::World world;
+    void SetUp() override { content::ContentRegistry::RegisterAll(); }
+    void OpenCity(int selectedMode) {
+        engine::PlayerPrefs::SetInt("SelectedMode", selectedMode);
+        world.LoadScene(TQConstants::GAMEPLAY_SCENE_NAME);
+        world.StepFrames(1);
+        ASSERT_TRUE(LocalGameManager::instance);
+        ASSERT_TRUE(UIManager::instance);
+    }
+};
+
+TEST_F(CitySceneTest, StartsInTheStoredModeWithItsObjectSet) {
+    struct Case {
+        int selectedMode;
+        bool openWorld;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        world.Restart();
+        content::ContentRegistry::RegisterAll();
+        OpenCity(c.selectedMode);
+        SCOPED_TRACE(c.selectedMode);
+        EXPECT_EQ(LocalGameManager::instance->selectedMode == CurrentMode::OPENWORLD, c.openWorld);
+        ASSERT_TRUE(LocalGameManager::instance->openWorldModeObject && LocalGameManager::instance->carrerModeObject);
+        EXPECT_EQ(LocalGameManager::instance->openWorldModeObject->activeSelf(), c.openWorld);
+        EXPECT_EQ(LocalGameManager::instance->carrerModeObject->activeSelf(), !c.openWorld);
+        EXPECT_EQ(static_cast<bool>(QuestManagerScript::instance), c.openWorld);
+        EXPECT_EQ(static_cast<bool>(QuestManagerScriptCareerMode::instance), !c.openWorld);
+        EXPECT_FALSE(Singleton<GlobalGameManager>::Instance()->testing);
+        EXPECT_FALSE(GameObject::FindGameObjectsWithTag("Buildings").empty());
+        EXPECT_TRUE(UIManager::instance->gamePlay->activeSelf());
+    }
+}
+
+TEST_F(CitySceneTest, AdBreakPausesAfterTwoHundredSecondsAndItsCloseButtonResumesPlay) {
+    OpenCity(0);
+    world.AdvanceSeconds(199.0f);
+    GameObject* adBreak = LocalGameManager::instance->addObject.get();
+    ASSERT_NE(adBreak, nullptr);
+    EXPECT_FALSE(adBreak->activeSelf());
+    world.AdvanceSeconds(1.5f);
+    EXPECT_TRUE(adBreak->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "the break pauses the game";
+
+    EXPECT_TRUE(world.Tap("AdBreak/Panel/Close"));
+    world.StepFrames(1);
+    EXPECT_FALSE(adBreak->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_LT(LocalGameManager::instance->tempTime, 0.1f);
+}
+
+TEST_F(CitySceneTest, AdBreakWithoutAnAdLayerEndsByItselfAfterTheCountdown) {
+    OpenCity(0);
+    world.AdvanceSeconds(200.5f);
+    ASSERT_EQ(Time::timeScale(), 0.0f);
+    world.AdvanceSeconds(2.0f);
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "still counting down";
+    EXPECT_EQ(LocalGameManager::instance->addObject->transform().Find("Panel/Countdown")
+                  ->gameObject().GetComponent<engine::ui::Text>()->text,
+              "Ad break in 1");
+    world.AdvanceSeconds(1.5f);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(LocalGameManager::instance->addObject->activeSelf());
+}
+
+TEST_F(CitySceneTest, PauseButtonAndResumeWorkThroughTheHud) {
+    OpenCity(0);
+    EXPECT_TRUE(world.Tap("GameplayCanvas/PauseButton"));
+    world.StepFrames(1);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(UIManager::instance->pause->activeSelf());
+    EXPECT_TRUE(world.Tap("HUD/Pause/Resume"));
+    world.StepFrames(1);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(UIManager::instance->pause->activeSelf());
+}
+
+TEST_F(CitySceneTest, AnAwardFloatsItsPointsAndCreditsThemWhenThePopupHasShown) {
+    OpenCity(0);
+    const int before = engine::PlayerPrefs::GetInt("CurrentCoins", 0);
+    LocalGameManager::instance->AddPoints(100, engine::Vector3(0, 2, 5));
+    world.StepFrames(1);
+    GameObject* label = GameObject::Find("PointsLabel(Clone)");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponentInChildren<engine::ui::Text>()->text, "+100");
+    world.AdvanceSeconds(3.9f);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentCoins", 0), before);
+    world.AdvanceSeconds(0.2f);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentCoins", 0) - before, 100);
+}
+
+TEST_F(CitySceneTest, StandInPlayerWalksWithTheAxes) {
+    OpenCity(0);
+    GameObject* player = GameObject::FindWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    world.AdvanceSeconds(0.5f);
+    const float startZ = player->transform().position().z;
+    world.SetAxis("Vertical", 1.0f);
+    world.AdvanceSeconds(1.0f);
+    world.SetAxis("Vertical", 0.0f);
+    EXPECT_GT(player->transform().position().z - startZ, 4.0f);
+    EXPECT_GT(player->transform().position().y, 0.0f) << "the ground holds it";
+}
+
+}  // namespace
