@@ -1,15 +1,16 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimAssetJson.h"
 #include "engine/anim/AnimationWorld.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/JsonRecord.h"
-#include "engine/storage/Resources.h"
 
 namespace engine {
 namespace {
@@ -22,28 +23,14 @@ struct ParseContext {
     void Warn(const std::string& text) const { Debug::LogWarning("[anim] " + source + ": " + text); }
 };
 
-std::string ReadString(const Json& j, const char* key, std::string fallback = {}) {
-    ej::ReadField(j, key, fallback);
-    return fallback;
-}
-float ReadFloat(const Json& j, const char* key, float fallback) {
-    ej::ReadField(j, key, fallback);
-    return fallback;
-}
-bool ReadBool(const Json& j, const char* key, bool fallback) {
-    ej::ReadField(j, key, fallback);
-    return fallback;
-}
+using anim_detail::FieldOr;
+using anim_detail::ReadArgument;
 
-std::any ReadArgument(const Json& j) {
-    const auto it = j.find("arg");
-    if (it == j.end() || it->is_null()) return {};
-    if (it->is_boolean()) return it->get<bool>();
-    if (it->is_number_integer() || it->is_number_unsigned()) return it->get<int>();
-    if (it->is_number()) return it->get<float>();
-    if (it->is_string()) return it->get<std::string>();
-    return {};
+std::string ReadString(const Json& j, const char* key, std::string fallback = {}) {
+    return FieldOr(j, key, std::move(fallback));
 }
+float ReadFloat(const Json& j, const char* key, float fallback) { return FieldOr(j, key, fallback); }
+bool ReadBool(const Json& j, const char* key, bool fallback) { return FieldOr(j, key, fallback); }
 
 bool ParseMode(const std::string& text, AnimatorConditionMode& mode) {
     static const std::pair<const char*, AnimatorConditionMode> kModes[] = {
@@ -235,17 +222,9 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
     auto c = std::make_shared<AnimatorController>();
     c->name = std::string(source);
     ParseContext ctx{std::string(source)};
-    Json doc;
-    try {
-        doc = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::exception& e) {
-        Debug::LogError("[anim] controller " + ctx.source + " does not parse: " + e.what());
-        return c;
-    }
-    if (!doc.is_object()) {
-        Debug::LogError("[anim] controller " + ctx.source + " is not a JSON object");
-        return c;
-    }
+    const std::optional<Json> parsed = anim_detail::ParseAssetDocument(text, "controller", ctx.source);
+    if (!parsed) return c;
+    const Json& doc = *parsed;
     c->name = ReadString(doc, "name", c->name);
     ReadParameters(doc, *c, ctx);
     const auto layers = doc.find("layers");
@@ -255,20 +234,10 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view assetName) {
-    AnimationWorld& world = Engine::Current().Service<AnimationWorld>();
-    const std::string key(assetName);
-    if (auto cached = world.CachedController(key)) return cached;
-    std::shared_ptr<const AnimatorController> loaded;
-    if (auto text = Resources::LoadText(key)) {
-        loaded = Parse(*text, key);
-    } else {
-        Debug::LogError("[anim] animator controller '" + key + "' not found; the animator stays still");
-        auto empty = std::make_shared<AnimatorController>();
-        empty->name = key;
-        loaded = std::move(empty);
-    }
-    world.StoreController(key, loaded);
-    return loaded;
+    return anim_detail::LoadCachedAsset<AnimatorController>(assetName, "animator controller",
+                                                            "the animator stays still",
+                                                            &AnimationWorld::CachedController,
+                                                            &AnimationWorld::StoreController);
 }
 
 }  // namespace engine

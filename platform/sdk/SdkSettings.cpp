@@ -8,15 +8,23 @@ namespace platform {
 
 using engine::json::ReadField;
 
-void ReadJson(const nlohmann::json& j, AdUnitIds& ids) {
-    ReadField(j, "openAd", ids.openAd);
-    ReadField(j, "banner", ids.banner);
-    ReadField(j, "mediumRectangle", ids.mediumRectangle);
-    ReadField(j, "interstitial", ids.interstitial);
-    ReadField(j, "rewarded", ids.rewarded);
-    ReadField(j, "rewardedInterstitial", ids.rewardedInterstitial);
-    ReadField(j, "native", ids.native);
+namespace {
+
+// Unit ids and per-format rates are both keyed by the seven ad formats.
+template <class PerFormat>
+void ReadFormatFields(const nlohmann::json& j, PerFormat& formats) {
+    ReadField(j, "openAd", formats.openAd);
+    ReadField(j, "banner", formats.banner);
+    ReadField(j, "mediumRectangle", formats.mediumRectangle);
+    ReadField(j, "interstitial", formats.interstitial);
+    ReadField(j, "rewarded", formats.rewarded);
+    ReadField(j, "rewardedInterstitial", formats.rewardedInterstitial);
+    ReadField(j, "native", formats.native);
 }
+
+}  // namespace
+
+void ReadJson(const nlohmann::json& j, AdUnitIds& ids) { ReadFormatFields(j, ids); }
 
 void ReadJson(const nlohmann::json& j, FormatRates& rates) {
     ReadField(j, "fill", rates.fill);
@@ -24,13 +32,7 @@ void ReadJson(const nlohmann::json& j, FormatRates& rates) {
 }
 
 void ReadJson(const nlohmann::json& j, AdBehaviour& ads) {
-    ReadField(j, "openAd", ads.openAd);
-    ReadField(j, "banner", ads.banner);
-    ReadField(j, "mediumRectangle", ads.mediumRectangle);
-    ReadField(j, "interstitial", ads.interstitial);
-    ReadField(j, "rewarded", ads.rewarded);
-    ReadField(j, "rewardedInterstitial", ads.rewardedInterstitial);
-    ReadField(j, "native", ads.native);
+    ReadFormatFields(j, ads);
     ReadField(j, "initSeconds", ads.initSeconds);
     ReadField(j, "loadSeconds", ads.loadSeconds);
     ReadField(j, "closeCountdownSeconds", ads.closeCountdownSeconds);

@@ -1,42 +1,17 @@
 // Runs the real program headless and reads what it leaves behind.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "tests/engine/testing/ProgramRunner.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class EndToEndTest : public ::testing::Test {
+class EndToEndTest : public engine::testing::ProgramRunner {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("rooftop-e2e-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    int Run(const std::string& args) {
-        const std::string cmd = std::string(ROOFTOP_BINARY) + " --headless --data-dir " + (dir / "data").string() + " " +
-                                args + " >" + (dir / "out.txt").string() + " 2>&1";
-        const int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const fs::path& p) {
-        std::ifstream in(p);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    void Write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+    EndToEndTest() : ProgramRunner(ROOFTOP_BINARY, "rooftop-e2e-") {}
 };
 
 TEST_F(EndToEndTest, RunsForItsSecondsAndDumpsState) {

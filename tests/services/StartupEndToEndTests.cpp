@@ -1,41 +1,20 @@
 // Runs the real program headless on one data folder and reads what it leaves behind.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "tests/engine/testing/ProgramRunner.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class StartupEndToEndTest : public ::testing::Test {
+class StartupEndToEndTest : public engine::testing::ProgramRunner {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("rooftop-startup-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    StartupEndToEndTest() : ProgramRunner(ROOFTOP_BINARY, "rooftop-startup-") {}
 
-    int Run(const std::string& args) {
-        const std::string cmd = std::string(ROOFTOP_BINARY) + " --headless --data-dir " + (dir / "data").string() + " " +
-                                args + " >" + (dir / "out.txt").string() + " 2>&1";
-        const int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const fs::path& p) {
-        std::ifstream in(p);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
     nlohmann::json State() { return nlohmann::json::parse(Read(dir / "state.json")); }
 };
 
