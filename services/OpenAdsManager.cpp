@@ -172,7 +172,7 @@ void OpenAdsManager::InitAdmobSDK() {
         Log("AdMob is already initialised; nothing to initialise.");
         return;
     }
-    platform::admob::MobileAds::RaiseAdEventsOnUnityMainThread = true;
+    platform::admob::MobileAds::RaiseAdEventsOnMainThread = true;
     engine::Ref<OpenAdsManager> self(this);
     platform::admob::MobileAds::Initialize([self](platform::admob::InitializationStatus) {
         if (OpenAdsManager* m = self.get()) m->OnAdmobInitialised();

@@ -57,7 +57,7 @@ class MobileAds {
 public:
     static void Initialize(std::function<void(InitializationStatus)> done);
     static bool IsInitialized();
-    static inline bool RaiseAdEventsOnUnityMainThread = true;
+    static inline bool RaiseAdEventsOnMainThread = true;
 };
 
 // Shared by every full-screen AdMob ad.
