@@ -1,0 +1,9 @@
+#include "hero/CharacterAbility.h"
+
+#include "hero/TaviroController.h"
+
+namespace QRV {
+
+void CharacterAbility::InitAbility(TaviroController& controller) { playerController = &controller; }
+
+}  // namespace QRV

@@ -1,0 +1,44 @@
+#include "hero/HandleGamePlayButtons.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/physics/Collider.h"
+#include "hero/TaviroController.h"
+
+namespace QRV {
+
+namespace {
+constexpr std::array<std::string_view, 5> kRopeTargetTags = {"Buildings", "TrafficCar", "Police", "Enemy", "NPC"};
+
+void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool show) {
+    for (const auto& o : objects)
+        if (o) o->SetActive(show);
+}
+}  // namespace
+
+void HandleGamePlayButtons::Start() { taviroController = GetComponent<TaviroController>(); }
+
+bool HandleGamePlayButtons::RopeTargetAhead() const {
+    if (!camera) return false;
+    const engine::Transform& cam = camera->transform();
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(cam.position(), cam.forward().normalized(), hit, maxDisance, ropeLayerMask,
+                                  engine::QueryTriggerInteraction::Ignore))
+        return false;
+    for (std::string_view tag : kRopeTargetTags)
+        if (hit.collider && hit.collider->CompareTag(tag)) return true;
+    return false;
+}
+
+void HandleGamePlayButtons::Update() {
+    if (!taviroController) return;
+    const TaviroController& c = *taviroController;
+    ShowAll(abilitiesButtons, c.isGrounded && !c.customAction && !c.isFlying && !c.isRopeActive && !c.isTornadoActive);
+    ShowAll(flyingButton, c.isFlying);
+    if (!ropeButton) return;
+    const bool blocked = c.customAction || c.isFlying || c.isTornadoActive;
+    ropeButton->SetActive(!blocked && RopeTargetAhead());
+}
+
+}  // namespace QRV

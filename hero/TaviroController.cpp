@@ -1,0 +1,92 @@
+#include "hero/TaviroController.h"
+
+#include "engine/core/Time.h"
+#include "hero/EventManager.h"
+#include "hero/Health.h"
+#include "hero/ObjectPoolerHandler.h"
+
+namespace QRV {
+
+namespace {
+const int kIsDeadHash = engine::Animator::StringToHash("isDead");
+const int kDeathHash = engine::Animator::StringToHash("death");
+}  // namespace
+
+template <class Step>
+void TaviroController::ForEachAbility(Step step) {
+    // By index: an ability may not resize the array, but a copy would hide what an earlier one changed.
+    for (std::size_t i = 0; i < allAbilities.size(); ++i) step(*allAbilities[i]);
+}
+
+void TaviroController::OnEnable() {
+    if (!playerHealth) return;
+    deadSubscription_ = playerHealth->OnDead.Subscribe([this](bool fire) { OnDead(fire); });
+    healSubscription_ = playerHealth->OnHealed.Subscribe([this] { OnHeal(); });
+}
+
+void TaviroController::OnDisable() {
+    customAction = false;
+    deadSubscription_.Reset();
+    healSubscription_.Reset();
+}
+
+void TaviroController::Start() {
+    if (ObjectPooler* pooler = ObjectPoolerHandler::objectPooler()) pooler->Init();
+    m_OrigGroundCheckDistance = groundCheckDistance;
+    ForEachAbility([this](CharacterAbility& a) { a.InitAbility(*this); });
+    isInit = true;
+    onInitializationComplete.Invoke();
+}
+
+void TaviroController::Update() {
+    delta = engine::Time::deltaTime();
+    if (!isInit) return;
+    ForEachAbility([](CharacterAbility& a) { a.UpdateSteps(); });
+}
+
+void TaviroController::FixedUpdate() { fixedDelta = engine::Time::fixedDeltaTime(); }
+
+void TaviroController::Input(const InputModel& model) {
+    actualInput = model;
+    if (!isInit) return;
+    ForEachAbility([](CharacterAbility& a) { a.FixedUpdateSteps(); });
+    ForEachAbility([](CharacterAbility& a) { a.UpdateAnimator(); });
+}
+
+void TaviroController::OnAnimatorMove() {
+    if (!isInit) return;
+    ForEachAbility([](CharacterAbility& a) { a.OnAnimatorMoveStep(); });
+}
+
+void TaviroController::OnAnimatorIK(int /*layerIndex*/) {
+    if (!isInit) return;
+    ForEachAbility([](CharacterAbility& a) { a.OnAnimationIKUpdateStep(); });
+}
+
+void TaviroController::OnCollisionEnter(engine::Collision& collision) {
+    if (!isInit) return;
+    engine::Vector3 v = mRidibody->velocity();
+    v.y = 0.0f;
+    mRidibody->SetVelocity(v);
+    ForEachAbility([&collision](CharacterAbility& a) { a.OnCollisonEnterSteps(collision); });
+}
+
+void TaviroController::OnDead(bool /*fire*/) {
+    isDead = true;
+    ForEachAbility([](CharacterAbility& a) { a.OnDead(); });
+    mAnimator->SetBool(kIsDeadHash, true);
+    mAnimator->SetTrigger(kDeathHash);
+    EventManager::DoFireEventPlayerDied();
+}
+
+void TaviroController::OnHeal() {
+    mAnimator->ResetTrigger(kDeathHash);
+    isDead = false;
+    mAnimator->SetBool(kIsDeadHash, false);
+}
+
+void TaviroController::PlayParticle() {
+    if (particle) particle->SetActive(true);
+}
+
+}  // namespace QRV
