@@ -2,6 +2,7 @@
 
 #include "core/GlobalGiftManager.h"
 #include "core/KelMessagingSystem.h"
+#include "core/ObjectiveManager.h"
 #include "core/TextPopupController.h"
 #include "engine/core/Log.h"
 
@@ -42,10 +43,17 @@ void ShowPlayerPower() {
 }
 
 void ShowObjectiveBanner(const std::string& heading, const std::string& text) {
+    if (ObjectiveManager* banner = ObjectiveManager::instance.get()) {
+        banner->StartText(text, heading);
+        return;
+    }
     engine::Debug::Log("City: objective \"" + heading + "\": " + text);
 }
 
-bool IsObjectiveBannerShowing() { return false; }
+bool IsObjectiveBannerShowing() {
+    const ObjectiveManager* banner = ObjectiveManager::instance.get();
+    return banner && banner->panel && banner->panel->activeInHierarchy();
+}
 
 void ToggleGivenObjects(engine::GameObject& /*go*/, bool /*enable*/) {}
 

@@ -1,14 +1,21 @@
 #include "content/city/CityHud.h"
 
+#include <functional>
 #include <string>
 
 #include "content/city/AdBreakCountdown.h"
 #include "content/city/CityUiKit.h"
+#include "core/GamePlayManager.h"
 #include "core/GameplayAds.h"
 #include "core/LevelCompleteUI.h"
 #include "core/LocalGameManager.h"
+#include "core/ObjectiveManager.h"
+#include "core/ObjectivePanelAnimation.h"
 #include "core/UIManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/ButtonHandler.h"
 #include "engine/input/Joystick.h"
 #include "engine/ui/Button.h"
@@ -115,6 +122,66 @@ GameObject* ResultPanel(const std::string& name, Transform& parent, LocalGameMan
     return panel;
 }
 
+
+// The banner rests shown, and slides out in half a second; the end of the slide-out hides it.
+constexpr const char* kObjectivePanelController = R"({
+  "name": "ObjectivePanel",
+  "layers": [{"name": "Base Layer", "defaultState": "objectivePanelInAnimation", "states": [
+    {"name": "objectivePanelInAnimation", "length": 0.5},
+    {"name": "objectivePanelOutAnimation", "length": 0.5,
+     "events": [{"time": 1.0, "function": "DisablePanel"}]}
+  ]}]
+})";
+
+// The objective banner at the top of the HUD canvas, with its manager beside it.
+void ObjectiveBanner(Transform& h) {
+    GameObject* banner = MakeRect("ObjectivePanel", h, {0, 230}, {700, 120});
+    banner->AddComponent<Image>()->color = kNote;
+    banner->GetComponent<Image>()->raycastTarget = false;
+    banner->AddComponent<Animator>()->SetController(
+        AnimatorController::Parse(kObjectivePanelController, "ObjectivePanel"));
+    banner->AddComponent<ObjectivePanelAnimation>();
+    auto* objective = GameObject::Create("ObjectiveManager", &h)->AddComponent<ObjectiveManager>();
+    objective->missionStatement = MakeLabel("Heading", banner->transform(), "", {0, 30}, {680, 44}, 30);
+    objective->txt = MakeLabel("Text", banner->transform(), "", {0, -25}, {680, 50}, 26);
+    objective->panel = banner;
+    banner->SetActive(false);
+}
+
+// A rewarded offer: watching runs `watch`; closing gives up the offer and lets play go on.
+GameObject* Offer(const std::string& name, Transform& h, const std::string& title, std::function<void()> watch) {
+    GameObject* offer = MakePanel(name, h, kBackdrop, false);
+    MakeLabel("Title", offer->transform(), title, {0, 150}, {900, 80}, 36);
+    MakeButton("Watch", offer->transform(), "WATCH", {-150, -50}, {240, 80}, std::move(watch));
+    Ref<GameObject> self = offer;
+    MakeButton("Close", offer->transform(), "CLOSE", {150, -50}, {240, 80}, [self] {
+        if (self) self->SetActive(false);
+        Time::SetTimeScale(1.0f);
+    });
+    return offer;
+}
+
+// The pause manager with the pause menu it shares with the HUD, the loading screen and the rewarded offers.
+GamePlayManager* PauseManager(Transform& h, GameObject& pause) {
+    auto* gpm = GameObject::Create("GamePlayManager", &h)->AddComponent<GamePlayManager>();
+    Ref<GamePlayManager> ref = gpm;
+    auto call = [ref](void (GamePlayManager::*fn)()) {
+        return [ref, fn] {
+            if (ref) (ref.get()->*fn)();
+        };
+    };
+    gpm->pausePanel = &pause;
+    gpm->rewardWeaponPopUp = Offer("WeaponReward", h, "WATCH A VIDEO FOR THIS WEAPON?",
+                                   call(&GamePlayManager::UnlockWeaponOnAd));
+    gpm->rewardHealthPopUp = Offer("HealthReward", h, "WATCH A VIDEO FOR FULL HEALTH?",
+                                   call(&GamePlayManager::AdHealthOnAd));
+    gpm->EnvCarPopUp = Offer("EnvCarPopUp", h, "WATCH A VIDEO FOR THIS CAR?", call(&GamePlayManager::ShowADForPickCars));
+    GameObject* loading = MakePanel("Loading", h, Color(0, 0, 0, 1), false);
+    MakeLabel("Text", loading->transform(), "LOADING...", {0, 0}, {600, 90}, 48);
+    gpm->loadingPanel = loading;
+    return gpm;
+}
+
 }  // namespace
 
 CityHud BuildCityHud(LocalGameManager& manager) {
@@ -168,7 +235,6 @@ CityHud BuildCityHud(LocalGameManager& manager) {
     GameObject* inventory = &MakeButton("Inventory", g, "WEAPONS", {-420, 300}, {130, 60}, nullptr)->gameObject();
     GameObject* shop = &MakeButton("Shop", g, "SHOP", {-280, 300}, {130, 60}, nullptr)->gameObject();
     Text* points = MakeLabel("Points", g, "0", {0, 310}, {300, 50}, 32);
-    MakeButton("PauseButton", g, "II", {590, 310}, {70, 70}, call(&LocalGameManager::OnPause));
 
     CanvasGroup* quest = MakeCanvas("QuestCanvas", 1);
     CanvasGroup* questManager = MakeCanvas("QuestManagerCanvas", 1);
@@ -190,10 +256,26 @@ CityHud BuildCityHud(LocalGameManager& manager) {
         };
     };
 
+    // The pause menu belongs to both managers: the scene manager pauses the sounds and the HUD state, the
+    // pause manager reports the menu's analytics and owns restart and home.
     GameObject* pause = MakePanel("Pause", h, kBackdrop, false);
+    GamePlayManager* gpm = PauseManager(h, *pause);
+    Ref<GamePlayManager> gpmRef = gpm;
     MakeLabel("Title", pause->transform(), "PAUSED", {0, 200}, {600, 90}, 56);
-    MakeButton("Resume", pause->transform(), "RESUME", {0, 40}, {260, 80}, call(&LocalGameManager::OnResume));
-    MakeButton("Home", pause->transform(), "HOME", {0, -60}, {260, 80}, call(&LocalGameManager::OnBack));
+    MakeButton("Resume", pause->transform(), "RESUME", {0, 60}, {260, 80}, [lgm, gpmRef] {
+        if (lgm) lgm->OnResume();
+        if (gpmRef) gpmRef->OnResume();
+    });
+    MakeButton("Restart", pause->transform(), "RESTART", {0, -40}, {260, 80}, [gpmRef] {
+        if (gpmRef) gpmRef->Restart();
+    });
+    MakeButton("Home", pause->transform(), "HOME", {0, -140}, {260, 80}, [gpmRef] {
+        if (gpmRef) gpmRef->OnHome();
+    });
+    MakeButton("PauseButton", g, "II", {590, 310}, {70, 70}, [lgm, gpmRef] {
+        if (lgm) lgm->OnPause();
+        if (gpmRef) gpmRef->OnPause(true);
+    });
     GameObject* gamePlay = Group("GamePlay", h);
     GameObject* levelComplete = ResultPanel("LevelComplete", h, manager);
     GameObject* levelFail = ResultPanel("LevelFail", h, manager);
@@ -229,6 +311,7 @@ CityHud BuildCityHud(LocalGameManager& manager) {
     GameObject* prompt = Note("PromptPopup", h, "");
     GameObject* waveComplete = Note("WaveComplete", h, "WAVE COMPLETE");
     MakeButton("Next", waveComplete->transform(), "NEXT", {260, 0}, {80, 60}, uiCall(&UIManager::WaveUIShown));
+    ObjectiveBanner(h);
     GameObject* fade = MakePanel("Fade", h, Color(0, 0, 0, 1), false);
     fade->GetComponent<Image>()->raycastTarget = false;
 

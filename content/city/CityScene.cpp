@@ -8,8 +8,13 @@
 #include "content/city/CityHud.h"
 #include "content/city/CityUiKit.h"
 #include "content/city/StandInPlayer.h"
+#include "core/GamePlayManager.h"
 #include "core/GlobalGameManager.h"
 #include "core/GlobalSoundManager.h"
+#include "core/ItemType.h"
+#include "core/PickItemManager.h"
+#include "core/PickableItem.h"
+#include "core/ShooterKit.h"
 #include "core/LocalGameManager.h"
 #include "core/SoundManager.h"
 #include "core/SoundManagerSetup.h"
@@ -101,6 +106,37 @@ void BuildFloatingTexts(Camera& camera) {
                                    }};
 }
 
+
+// A pickup on the street: a small trigger box the player walks into.
+void Pickup(const char* name, const char* tag, ItemType type, const Vector3& at, const Color& color) {
+    GameObject* go = CreatePrimitive(PrimitiveType::Cube, name);
+    go->SetTag(tag);
+    go->transform().SetPosition(at);
+    go->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    go->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    Tint(*go, color);
+    auto* item = go->AddComponent<PickableItem>();
+    item->itemType = type;
+    item->defaultBullets = 30;
+    item->maxBullets = 120;
+}
+
+// The stand-in player's kit: a locked gun and a locked bat in its inventory, its health and item switcher, and
+// the pickup collector. Answers the gun item, which a rewarded video can unlock as well.
+GameObject* KitInventory(GameObject& player) {
+    auto* inventory = player.AddComponent<shooter_kit::Inventory>();
+    player.AddComponent<shooter_kit::ItemSwitcher>();
+    player.AddComponent<shooter_kit::Health>();
+    GameObject* ump = GameObject::Create("UMP", &player.transform());
+    ump->AddComponent<PickableItem>()->itemType = ItemType::UMP;
+    ump->AddComponent<shooter_kit::Gun>()->switchId = 1;
+    GameObject* bat = GameObject::Create("BaseBallBat", &player.transform());
+    bat->AddComponent<PickableItem>()->itemType = ItemType::BaseBallBat;
+    bat->AddComponent<shooter_kit::MeleeWeapon>()->switchId = 2;
+    inventory->items = {ump, bat};
+    return ump;
+}
+
 void BuildCity() {
     EnsurePersistentManagers();
 
@@ -133,6 +169,10 @@ void BuildCity() {
     player->AddComponent<CharacterController>();
     Tint(*player, Color(0.8f, 0.15f, 0.15f, 1.0f));
     player->AddComponent<StandInPlayer>()->cameraTransform = &cameraGo->transform();
+    GameObject* ump = KitInventory(*player);
+    auto* collector = player->AddComponent<PickItemManager>();
+    Pickup("WeaponPickup", PickItemManager::kWeaponPickupTag, ItemType::UMP, {-10, 0.5f, 0}, Color(0.2f, 0.4f, 1, 1));
+    Pickup("HealthPickup", PickItemManager::kHealthPickupTag, ItemType::Health, {-10, 0.5f, 6}, Color(0.2f, 1, 0.3f, 1));
 
     // The mode object sets, switched on by the scene manager when it wakes.
     GameObject* openWorldMode = GameObject::Create("OpenWorldMode");
@@ -155,6 +195,14 @@ void BuildCity() {
     BuildFloatingTexts(*camera);
     const CityHud hud = BuildCityHud(*manager);
     manager->addObject = hud.adBreak;
+    // The pause manager sits under the HUD it shares the pause menu with; it spawns rewards by the camera.
+    if (Transform* pauseGo = hud.ui->transform().Find("GamePlayManager")) {
+        auto* pause = pauseGo->gameObject().GetComponent<GamePlayManager>();
+        pause->playerCamera = &cameraGo->transform();
+        pause->playerTransform = &player->transform();
+        pause->pickItemManager = collector;
+        pause->UMP_Gun = ump;
+    }
 }
 
 const bool registered = ContentRegistry::AddScene(order::kCity, TQConstants::GAMEPLAY_SCENE_NAME, BuildCity);

@@ -1,0 +1,98 @@
+// The city scene's banner, pause menu, offers and street pickups as the content wires them to the scene
+// manager, the HUD and the pause manager.
+#include <gtest/gtest.h>
+
+#include "content/ContentRegistry.h"
+#include "core/CityLinks.h"
+#include "core/GamePlayManager.h"
+#include "core/LocalGameManager.h"
+#include "core/ObjectiveManager.h"
+#include "core/PickItemManager.h"
+#include "core/TQConstants.h"
+#include "core/UIManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "tests/core/MenuTestKit.h"
+#include "tests/engine/testing/World.h"
+
+namespace {
+
+using engine::GameObject;
+
+class CityGameplayTest : public ::testing::Test {
+protected:
+    engine::testing::World world;
+    void SetUp() override {
+        GameplayAds::hooks = {};
+        content::ContentRegistry::RegisterAll();
+        engine::PlayerPrefs::SetInt("SelectedMode", 0);
+        world.LoadScene(TQConstants::GAMEPLAY_SCENE_NAME);
+        world.StepFrames(1);
+        ASSERT_TRUE(LocalGameManager::instance);
+        ASSERT_TRUE(GamePlayManager::instance);
+    }
+    void TearDown() override { GameplayAds::hooks = {}; }
+};
+
+TEST_F(CityGameplayTest, TheSceneManagersObjectiveShowsOnTheBannerUntilItSlidesOut) {
+    ASSERT_TRUE(ObjectiveManager::instance);
+    EXPECT_FALSE(city_links::IsObjectiveBannerShowing());
+    LocalGameManager::instance->ShowObjective();
+    EXPECT_TRUE(city_links::IsObjectiveBannerShowing());
+    EXPECT_EQ(ObjectiveManager::instance->missionStatement->text, "MISSION OBJECTIVE");
+    EXPECT_EQ(ObjectiveManager::instance->txt->text, "COMPLETE ALL THE MISSIONS");
+    world.AdvanceSeconds(4.2f);
+    EXPECT_FALSE(city_links::IsObjectiveBannerShowing());
+}
+
+TEST_F(CityGameplayTest, ThePauseMenuReportsItselfAndRestartReloadsTheCity) {
+    EXPECT_TRUE(world.Tap("GameplayCanvas/PauseButton"));
+    world.StepFrames(1);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(menutest::SecondServiceEvents("PausePanelOn").size(), 1u);
+    EXPECT_EQ(GamePlayManager::instance->pausePanel.get(), UIManager::instance->pause.get());
+    const GamePlayManager* before = GamePlayManager::instance.get();
+    EXPECT_TRUE(world.Tap("HUD/Pause/Restart"));
+    world.StepFrames(2);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(menutest::SecondServiceEvents("RestartFromPause").size(), 1u);
+    ASSERT_TRUE(GamePlayManager::instance);
+    EXPECT_NE(GamePlayManager::instance.get(), before) << "a fresh city";
+    EXPECT_TRUE(GamePlayManager::instance->playerCamera);
+}
+
+TEST_F(CityGameplayTest, AnOffersCloseButtonGivesItUpAndLetsPlayGoOn) {
+    GamePlayManager::instance->ShowWeaponRewardPopUp();
+    engine::Time::SetTimeScale(0.0f);
+    EXPECT_TRUE(world.Tap("HUD/WeaponReward/Close"));
+    world.StepFrames(1);
+    EXPECT_FALSE(GamePlayManager::instance->rewardWeaponPopUp->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(CityGameplayTest, WalkingIntoTheStreetsWeaponPickupOffersItsGunForAVideo) {
+    menutest::AdDouble ads;
+    GamePlayManager* pause = GamePlayManager::instance.get();
+    world.SetAxis("Horizontal", -1.0f);
+    for (int i = 0; i < 180 && !pause->rewardWeaponPopUp->activeSelf(); ++i) world.StepFrames(1);
+    world.SetAxis("Horizontal", 0.0f);
+    ASSERT_TRUE(pause->rewardWeaponPopUp->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_TRUE(pause->pickItemManager);
+    EXPECT_EQ(pause->pickItemManager->pickedWeapons.size(), 1u);
+    EXPECT_TRUE(pause->pickItemManager->pickedMeleeWeapons.empty()) << "the bat is another type";
+
+    EXPECT_TRUE(world.Tap("HUD/WeaponReward/Watch"));
+    world.StepFrames(1);
+    ads.Grant();
+    world.StepFrames(1);
+    EXPECT_TRUE(pause->UMP_Gun->GetComponent<shooter_kit::Gun>()->unlocked);
+    EXPECT_FALSE(pause->rewardWeaponPopUp->activeSelf());
+    EXPECT_FALSE(GameObject::Find("WeaponPickup"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+}  // namespace
