@@ -2,6 +2,7 @@
 
 #include "core/GlobalGiftManager.h"
 #include "core/KelMessagingSystem.h"
+#include "core/ObjectToggles.h"
 #include "core/ObjectiveManager.h"
 #include "core/TextPopupController.h"
 #include "engine/core/Log.h"
@@ -55,7 +56,9 @@ bool IsObjectiveBannerShowing() {
     return banner && banner->panel && banner->panel->activeInHierarchy();
 }
 
-void ToggleGivenObjects(engine::GameObject& /*go*/, bool /*enable*/) {}
+void ToggleGivenObjects(engine::GameObject& go, bool enable) {
+    if (auto* toggler = go.GetComponent<EnableDisableGivenObjects>()) toggler->EnableObjects(enable);
+}
 
 void PlayPanelTweens(engine::GameObject& /*panel*/, const std::string& /*id*/) {}
 

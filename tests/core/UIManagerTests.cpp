@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LocalGameManager.h"
+#include "core/ObjectToggles.h"
 #include "core/UIManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -85,6 +86,21 @@ TEST_F(CityTest, GameplayCanvasesSkipAMissingEntryAndSwitchTheRest) {
     ui.RenderUIForTutorial(false);
     EXPECT_TRUE(Hidden(*ui.gpCanvasGroups[2]));
     EXPECT_TRUE(ui.isUIManagerCanvasEnabled());
+}
+
+TEST_F(CityTest, GameplayCanvasesSwitchTheirCompanionObjects) {
+    engine::GameObject* companion = nullptr;
+    extra = [&companion](city_test::CityObjects& c) {
+        auto* group = city_test::Group("WithCompanion");
+        companion = GameObject::Create("Companion");
+        companion->SetActive(false);
+        group->gameObject().AddComponent<EnableDisableGivenObjects>()->objectsList.emplace_back(companion);
+        c.ui->gpCanvasGroups.push_back(group);
+    };
+    Open(CurrentMode::OPENWORLD);
+    ASSERT_NE(companion, nullptr);
+    city.ui->RenderAllGameplayCanvases(true);
+    EXPECT_TRUE(companion->activeSelf()) << "showing the canvas switches its inactive companion on";
 }
 
 TEST_F(CityTest, TutorialCanvasStaysVisibleAndOnlyStopsTakingInput) {
