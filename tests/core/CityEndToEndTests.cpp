@@ -1,41 +1,16 @@
 // The real program in the city: free play, the ad break after 200 s of counted play, and play going on after it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "tests/engine/testing/ProgramRunner.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class CityEndToEndTest : public ::testing::Test {
+class CityEndToEndTest : public engine::testing::ProgramRunner {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("rooftop-city-e2e-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    CityEndToEndTest() : ProgramRunner(ROOFTOP_BINARY, "rooftop-city-e2e-") {}
 
-    int Run(const std::string& args) {
-        const std::string cmd = std::string(ROOFTOP_BINARY) + " --headless --data-dir " + (dir / "data").string() +
-                                " " + args + " >" + (dir / "out.txt").string() + " 2>&1";
-        const int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const fs::path& p) {
-        std::ifstream in(p);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
     nlohmann::json RunCity(const std::string& seconds, const std::string& script) {
         return RunFrom("--scene \"OpenWorld 1\" ", seconds, script);
     }
