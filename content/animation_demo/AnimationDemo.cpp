@@ -39,10 +39,7 @@ Camera* MakeCamera(const char* name, Transform& parent, const Vector3& position,
 }
 
 ui::RectTransform* MakeRect(const char* name, Transform& parent, Vector2 pos, Vector2 size) {
-    auto* rt = static_cast<ui::RectTransform*>(&GameObject::CreateWith<ui::RectTransform>(name, &parent)->transform());
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    return &ui::CreateRect(name, parent, pos, size);
 }
 
 void AddLabel(Transform& parent, const char* text) {

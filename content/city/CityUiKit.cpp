@@ -27,11 +27,7 @@ CanvasGroup* MakeCanvas(const std::string& name, int sortingOrder) {
 }
 
 GameObject* MakeRect(const std::string& name, Transform& parent, Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent);
-    auto& rt = static_cast<RectTransform&>(go->transform());
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(pos);
-    return go;
+    return &engine::ui::CreateRect(name, parent, pos, size).gameObject();
 }
 
 GameObject* MakePanel(const std::string& name, Transform& parent, Color tint, bool active) {

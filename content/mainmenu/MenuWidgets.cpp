@@ -31,10 +31,7 @@ Transform& MakeCanvas(const std::string& name, int sortingOrder) {
 }
 
 RectTransform& MakeRect(const std::string& name, Transform& parent, Vector2 pos, Vector2 size) {
-    auto& rt = static_cast<RectTransform&>(GameObject::CreateWith<RectTransform>(name, &parent)->transform());
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(pos);
-    return rt;
+    return engine::ui::CreateRect(name, parent, pos, size);
 }
 
 Image& MakePanel(const std::string& name, Transform& parent, const Color& color) {

@@ -35,10 +35,7 @@ public:
 };
 
 RectTransform* MakeRect(const char* name, Transform& parent, Vector2 pos, Vector2 size) {
-    auto* rt = static_cast<RectTransform*>(&GameObject::CreateWith<RectTransform>(name, &parent)->transform());
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    return &engine::ui::CreateRect(name, parent, pos, size);
 }
 
 Text* Label(Transform& parent, const char* text) {

@@ -46,11 +46,11 @@ public:
 };
 
 ui::RectTransform* MakeRect(const char* name, Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size) {
-    auto* rt = static_cast<ui::RectTransform*>(&GameObject::CreateWith<ui::RectTransform>(name, &parent)->transform());
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    ui::RectTransform& rt = ui::CreateRect(name, parent, pos, size);
+    rt.SetAnchors(anchor, anchor);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(pos);
+    return &rt;
 }
 
 ui::Text* AddText(ui::RectTransform& rt, const char* text, int size, Color color, ui::TextAnchor align) {

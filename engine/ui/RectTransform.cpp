@@ -99,6 +99,13 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     SetSizeDelta(sd);
 }
 
+RectTransform& CreateRect(const std::string& name, Transform& parent, Vector2 anchoredPosition, Vector2 sizeDelta) {
+    auto& rt = static_cast<RectTransform&>(GameObject::CreateWith<RectTransform>(name, &parent)->transform());
+    rt.SetSizeDelta(sizeDelta);
+    rt.SetAnchoredPosition(anchoredPosition);
+    return rt;
+}
+
 void RectTransform::StretchToParent(float inset) {
     SetAnchors(Vector2::zero, Vector2::one);
     SetPivot(Vector2(0.5f, 0.5f));

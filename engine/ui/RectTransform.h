@@ -8,6 +8,7 @@
 // A RectTransform whose parent is not a RectTransform lays out against an empty rect at the parent's origin.
 // Under a screen-space canvas, world positions are screen pixels (origin bottom left).
 #include <array>
+#include <string>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
@@ -65,5 +66,8 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
 };
+
+// A new UI object under `parent` with its size and anchored position set, as scene builders make them.
+RectTransform& CreateRect(const std::string& name, Transform& parent, Vector2 anchoredPosition, Vector2 sizeDelta);
 
 }  // namespace engine::ui

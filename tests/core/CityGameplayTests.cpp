@@ -54,13 +54,14 @@ TEST_F(CityGameplayTest, ThePauseMenuReportsItselfAndRestartReloadsTheCity) {
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_EQ(menutest::SecondServiceEvents("PausePanelOn").size(), 1u);
     EXPECT_EQ(GamePlayManager::instance->pausePanel.get(), UIManager::instance->pause.get());
-    const GamePlayManager* before = GamePlayManager::instance.get();
+    // Instance ids, not addresses: the new city's manager may reuse the old one's memory.
+    const auto before = GamePlayManager::instance->GetInstanceID();
     EXPECT_TRUE(world.Tap("HUD/Pause/Restart"));
     world.StepFrames(2);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(menutest::SecondServiceEvents("RestartFromPause").size(), 1u);
     ASSERT_TRUE(GamePlayManager::instance);
-    EXPECT_NE(GamePlayManager::instance.get(), before) << "a fresh city";
+    EXPECT_NE(GamePlayManager::instance->GetInstanceID(), before) << "a fresh city";
     EXPECT_TRUE(GamePlayManager::instance->playerCamera);
 }
 
