@@ -82,4 +82,10 @@ std::optional<std::string> Resources::AssetPath(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<Prefab> Resources::LoadPrefab(const std::string& name) {
+    auto prefab = PrefabRegistry::Find(name);
+    if (!prefab) Debug::LogError("Resources: no prefab named '" + name + "' is registered");
+    return prefab;
+}
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Prefab.h"
 #include "engine/storage/JsonRecord.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ public:
         if (!text) return false;
         return json::ParseRecord(*text, record, std::forward<ReadFn>(readFn), "asset '" + std::string(name) + "'");
     }
+
+    // A prefab registered under `name` (content registers its prefabs at start); a miss is a log line.
+    static std::optional<Prefab> LoadPrefab(const std::string& name);
 
     // Empty restores the default lookup.
     static void SetAssetRoot(std::string dir);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Resources.h"
 #include "tests/engine/core/Recorder.h"
 #include "tests/engine/testing/World.h"
 
@@ -117,6 +118,15 @@ TEST_F(SceneTest, InstantiateRunsTheBuilderBeforeAwake) {
     EXPECT_FLOAT_EQ(car->GetComponent<Speed>()->seenAtAwake, 12.0f);
     EXPECT_NE(car->transform().Find("Wheel"), nullptr);
     EXPECT_FLOAT_EQ(car->transform().position().y, 2.0f);
+}
+
+TEST_F(SceneTest, RegisteredPrefabsLoadByName) {
+    PrefabRegistry::Register({"Crate", [](GameObject& root) { root.SetTag("Crate"); }});
+    auto crate = Resources::LoadPrefab("Crate");
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(Instantiate(*crate)->tag(), "Crate");
+    EXPECT_FALSE(Resources::LoadPrefab("Nothing"));
+    EXPECT_TRUE(Debug::CapturedContains("no prefab named 'Nothing'"));
 }
 
 TEST_F(SceneTest, PreferencesSurviveARestartAndQuitSaves) {
