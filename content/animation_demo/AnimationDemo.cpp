@@ -55,12 +55,7 @@ void AddLabel(Transform& parent, const char* text) {
 // A wave button and a walk-speed slider drive the bot through its messages and fields.
 void BuildControls(DemoBot& brain) {
     GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
-    GameObject* canvasGo = GameObject::CreateWith<ui::RectTransform>("Canvas");
-    canvasGo->AddComponent<ui::Canvas>();
-    auto* scaler = canvasGo->AddComponent<ui::CanvasScaler>();
-    scaler->uiScaleMode = ui::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280, 720};
-    canvasGo->AddComponent<ui::GraphicRaycaster>();
+    GameObject* canvasGo = &ui::CreateScreenCanvas("Canvas", 0, 0.0f).gameObject();
 
     ui::RectTransform* waveRect = MakeRect("WaveButton", canvasGo->transform(), {-480, -280}, {220, 70});
     waveRect->gameObject().AddComponent<ui::Image>()->color = Color(0.2f, 0.6f, 0.9f, 1.0f);

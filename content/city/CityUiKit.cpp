@@ -16,14 +16,7 @@ using namespace engine;
 using namespace engine::ui;
 
 CanvasGroup* MakeCanvas(const std::string& name, int sortingOrder) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name);
-    go->AddComponent<Canvas>()->sortingOrder = sortingOrder;
-    auto* scaler = go->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 0.5f;
-    go->AddComponent<GraphicRaycaster>();
-    return go->AddComponent<CanvasGroup>();
+    return CreateScreenCanvas(name, sortingOrder).gameObject().AddComponent<CanvasGroup>();
 }
 
 GameObject* MakeRect(const std::string& name, Transform& parent, Vector2 pos, Vector2 size) {

@@ -20,14 +20,7 @@ using namespace engine::ui;
 
 Transform& MakeCanvas(const std::string& name, int sortingOrder) {
     if (!FindObjectOfType<EventSystem>(true)) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    GameObject* go = GameObject::CreateWith<RectTransform>(name);
-    go->AddComponent<Canvas>()->sortingOrder = sortingOrder;
-    auto* scaler = go->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 0.5f;
-    go->AddComponent<GraphicRaycaster>();
-    return go->transform();
+    return CreateScreenCanvas(name, sortingOrder).transform();
 }
 
 RectTransform& MakeRect(const std::string& name, Transform& parent, Vector2 pos, Vector2 size) {

@@ -186,13 +186,7 @@ void BuildPanelDemo() {
     BuildStylesAndSound();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
 
-    GameObject* canvasGo = GameObject::CreateWith<RectTransform>("Messages");
-    canvasGo->AddComponent<Canvas>();
-    auto* scaler = canvasGo->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 0.5f;
-    canvasGo->AddComponent<GraphicRaycaster>();
+    GameObject* canvasGo = &CreateScreenCanvas("Messages").gameObject();
     Transform& canvas = canvasGo->transform();
     auto* backdrop = Child(canvas, "Backdrop", {0, 0}, {1280, 720})->AddComponent<Image>();
     backdrop->color = Color(0.08f, 0.09f, 0.12f, 1.0f);

@@ -51,14 +51,7 @@ Text* Label(Transform& parent, const char* text) {
 
 void BuildUiDemo() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    GameObject* canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
-    canvasGo->AddComponent<Canvas>();
-    auto* scaler = canvasGo->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 0.5f;
-    canvasGo->AddComponent<GraphicRaycaster>();
-    Transform& canvas = canvasGo->transform();
+    Transform& canvas = CreateScreenCanvas("Canvas").transform();
 
     RectTransform* panel = MakeRect("Panel", canvas, {300, 0}, {400, 420});
     panel->gameObject().AddComponent<Image>()->color = Color(0.1f, 0.1f, 0.15f, 0.85f);

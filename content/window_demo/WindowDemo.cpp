@@ -167,14 +167,7 @@ void BuildWorld(GameObject*& player) {
 
 void BuildUi(GameObject* player) {
     GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
-    GameObject* canvasGo = GameObject::CreateWith<ui::RectTransform>("Canvas");
-    canvasGo->AddComponent<ui::Canvas>();
-    auto* scaler = canvasGo->AddComponent<ui::CanvasScaler>();
-    scaler->uiScaleMode = ui::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 0.5f;
-    canvasGo->AddComponent<ui::GraphicRaycaster>();
-    Transform& canvas = canvasGo->transform();
+    Transform& canvas = ui::CreateScreenCanvas("Canvas").transform();
 
     ui::RectTransform* band = MakeRect("TitleBand", canvas, {0.5f, 1.0f}, {0, -50}, {760, 76});
     band->gameObject().AddComponent<ui::Image>()->color = Color(0.05f, 0.07f, 0.12f, 0.75f);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
 
@@ -72,5 +73,17 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() { Refresh(); }
+
+Canvas& CreateScreenCanvas(const std::string& name, int sortingOrder, float match) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name);
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    auto* scaler = go->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1280, 720};
+    scaler->matchWidthOrHeight = match;
+    go->AddComponent<GraphicRaycaster>();
+    return *canvas;
+}
 
 }  // namespace engine::ui

@@ -6,6 +6,8 @@
 // A nested canvas sorts with its root canvas unless it sets overrideSorting.
 // The size follows the screen and the CanvasScaler at wake-up and whenever the UI is refreshed (every Input
 // phase, and before any UI query).
+#include <string>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Rect.h"
 
@@ -44,5 +46,9 @@ public:
 private:
     float scaleFactor_ = 1.0f;
 };
+
+// A screen-space canvas as the game's scenes build it: scaled from a 1280x720 reference, matching width and
+// height by `match` (0 width, 1 height), taking pointer rays.
+Canvas& CreateScreenCanvas(const std::string& name, int sortingOrder = 0, float match = 0.5f);
 
 }  // namespace engine::ui
