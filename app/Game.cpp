@@ -6,6 +6,7 @@
 
 #include "app/DesktopInput.h"
 #include "app/FrameRenderer.h"
+#include "app/KeyMap.h"
 #include "app/KeyNames.h"
 #include "app/ScriptRunner.h"
 #include "app/SdlAudioOutput.h"
@@ -19,7 +20,10 @@
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "engine/storage/File.h"
+#include "engine/input/ButtonHandler.h"
 #include "engine/input/InputInjector.h"
+#include "engine/input/InputService.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiPath.h"
 
@@ -35,7 +39,7 @@ std::optional<ScriptRunner> LoadScript(const std::string& file, int& exitCode) {
         exitCode = 2;
         return std::nullopt;
     }
-    auto parsed = ScriptRunner::Parse(*text);
+    auto parsed = ScriptRunner::Parse(*text, [](const std::string& scene) { return engine::SceneManager::HasScene(scene); });
     if (auto* err = std::get_if<ScriptError>(&parsed)) {
         std::fprintf(stderr, "rooftop: %s:%d: %s\n", file.c_str(), err->line, err->message.c_str());
         exitCode = 2;
@@ -51,12 +55,18 @@ std::optional<ScriptRunner> LoadScript(const std::string& file, int& exitCode) {
         else
             engine::InputInjector::ButtonUp(button);
     };
+    actions.buttonKnown = [keyMap = KeyMap::Load()](const std::string& name) {
+        if (engine::VirtualInput::ButtonExists(name) || engine::InputService::IsKeyButton(name) ||
+            keyMap.buttons.contains(name))
+            return true;
+        for (const auto* handler : engine::FindObjectsOfType<engine::ButtonHandler>(true))
+            if (handler->buttonName == name) return true;
+        return false;
+    };
+    // Parsing has checked the key names.
     actions.key = [](const std::string& name, bool down) {
         const auto key = KeyCodeFromName(name);
-        if (!key) {
-            engine::Debug::LogWarning("script: no key named '" + name + "' (names are like Space, W, LeftArrow, Mouse0)");
-            return;
-        }
+        if (!key) return;
         if (down)
             engine::InputInjector::PressKey(*key);
         else
@@ -146,6 +156,7 @@ int RunGame(const Options& options) {
         }
         engine::SceneManager::LoadScene(first);
         int frames = 0;
+        bool scriptFailed = false;
         while (!engine.hasQuit()) {
             if (window) {
                 if (!window->PumpEvents(input.get())) break;
@@ -158,7 +169,15 @@ int RunGame(const Options& options) {
                 engine.Step();
             }
             ++frames;
-            if (script) script->Update(engine::Time::timeAsDouble());
+            if (script) {
+                script->Update(engine::Time::unscaledTimeAsDouble(), engine::SceneManager::GetActiveScene().name());
+                if (const auto& err = script->error(); err && !scriptFailed) {
+                    std::fprintf(stderr, "rooftop: %s:%d: %s\n", options.scriptFile.c_str(), err->line,
+                                 err->message.c_str());
+                    scriptFailed = true;
+                    Application::Quit(2);
+                }
+            }
             const bool last = engine.hasQuit() || Application::quitRequested() || LimitReached(options, frames);
             if (window) {
                 // Read back before the swap: the back buffer holds this frame only until then.

@@ -1,11 +1,25 @@
 #include "app/StateDump.h"
 
+#include "engine/core/DumpSection.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/File.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace app {
+
+namespace {
+
+constexpr const char* kOwnKeys[] = {"activeScene", "activeSceneBuildIndex", "timeScale", "frameCount",
+                                    "time", "persistentObjects", "preferences"};
+
+bool IsOwnKey(const std::string& key) {
+    for (const char* k : kOwnKeys)
+        if (key == k) return true;
+    return false;
+}
+
+}  // namespace
 
 StateSnapshot TakeSnapshot() {
     StateSnapshot s;
@@ -17,17 +31,20 @@ StateSnapshot TakeSnapshot() {
     s.time = engine::Time::timeAsDouble();
     for (const auto& go : engine::Engine::Current().PersistentScene().objects)
         if (go && !go->transform().parent()) s.persistentObjects.push_back(go->name());
+    s.sections = engine::DumpSection::CollectAll([](const std::string& key) { return IsOwnKey(key); });
     return s;
 }
 
 nlohmann::json ToJson(const StateSnapshot& s) {
-    return {{"activeScene", s.activeScene},
+    nlohmann::json out = s.sections;
+    out.update(nlohmann::json{{"activeScene", s.activeScene},
             {"activeSceneBuildIndex", s.activeSceneBuildIndex},
             {"timeScale", s.timeScale},
             {"frameCount", s.frameCount},
             {"time", s.time},
             {"persistentObjects", s.persistentObjects},
-            {"preferences", engine::PlayerPrefs::ToJson()}};
+            {"preferences", engine::PlayerPrefs::ToJson()}});
+    return out;
 }
 
 bool WriteStateDump(const std::string& path, const StateSnapshot& snapshot) {

@@ -1,5 +1,6 @@
 #pragma once
-// The `--dump-state` document: active scene, time scale, every preference and the persistent objects.
+// The `--dump-state` document: active scene, time scale, every preference, the persistent objects, and one
+// top-level key per live engine::DumpSection.
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct StateSnapshot {
     int frameCount = 0;
     double time = 0.0;
     std::vector<std::string> persistentObjects;
+    nlohmann::json sections = nlohmann::json::object();
 };
 
 // Taken while the game still runs, before quit tears the scenes down.

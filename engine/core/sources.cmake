@@ -1,6 +1,7 @@
 list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Component.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Coroutine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DumpSection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CoroutineScheduler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Engine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameObject.cpp

@@ -305,6 +305,12 @@ float InputService::VirtualAxis(std::string_view name) const {
 bool InputService::HasVirtualAxis(std::string_view name) const { return axes_.find(name) != axes_.end(); }
 bool InputService::HasVirtualButton(std::string_view name) const { return buttons_.find(name) != buttons_.end(); }
 
+bool InputService::IsKeyButton(std::string_view name) {
+    for (const auto& b : kButtons)
+        if (b.name == name) return true;
+    return false;
+}
+
 float InputService::Axis(std::string_view name, bool raw) const {
     float device = 0.0f;
     if (name == "Mouse X") {

@@ -69,6 +69,8 @@ public:
     float VirtualAxis(std::string_view name) const;
     bool HasVirtualAxis(std::string_view name) const;
     bool HasVirtualButton(std::string_view name) const;
+    // Buttons the keyboard and mouse drive on their own ("Jump", "Fire1", ...).
+    static bool IsKeyButton(std::string_view name);
 
     // Runs the whole Input phase now; the engine hook calls it.
     void Sample();
