@@ -12,7 +12,7 @@
 
 #include "core/SingletonRun.h"
 #include "core/TypeName.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MonoBehaviour.h"

@@ -6,7 +6,7 @@
 #include "core/GameplayAds.h"
 #include "core/PickItemManager.h"
 #include "core/TQConstants.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"

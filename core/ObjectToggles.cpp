@@ -2,7 +2,7 @@
 
 #include "core/GlobalGameManager.h"
 #include "core/HelperFunctionsTQ.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/ExpiringSingleton.h"
 #include "core/TypeName.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 

@@ -2,7 +2,7 @@
 // Base of a persistent manager whose wake step keeps the first object: a later object destroys its scene
 // object, the first is stored in `Instance` and survives scene loads. `Instance()` answers none once the stored
 // object is destroyed; it never looks an object up.
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/TypeName.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MonoBehaviour.h"

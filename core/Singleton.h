@@ -19,7 +19,7 @@
 #include <unordered_map>
 
 #include "core/SingletonRun.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 

@@ -7,7 +7,7 @@
 // A manager that replaces the wake step stays a scene object: when its scene goes, the next `Instance()` finds
 // the new scene's object. The object already stored (for instance by a lookup made before its own wake step)
 // is never taken for a later copy.
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 

@@ -1,7 +1,7 @@
 #include "core/TextPopup.h"
 
 #include "core/TextPopupController.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

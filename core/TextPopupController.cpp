@@ -1,7 +1,7 @@
 #include "core/TextPopupController.h"
 
 #include "core/TextPopup.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"

@@ -5,7 +5,7 @@
 #include "core/HelperFunctionsTQ.h"
 #include "core/LocalGameManager.h"
 #include "core/RewardPanel.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ButtonHandler.h"

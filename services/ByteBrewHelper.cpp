@@ -1,7 +1,7 @@
 #include "services/ByteBrewHelper.h"
 
 #include "core/SingletonRun.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "core/SingletonRun.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "platform/ads/MaxSdk.h"
 #include "platform/ads/MobileAds.h"

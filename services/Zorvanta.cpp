@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "core/SingletonRun.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"

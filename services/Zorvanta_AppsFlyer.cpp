@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/SingletonRun.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "platform/analytics/AppsFlyer.h"
 #include "platform/analytics/FirebaseMessaging.h"

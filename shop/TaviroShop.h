@@ -1,7 +1,7 @@
 #pragma once
 // The persistent shop. Until the shop subsystem lands, only what the scenes call: the static `Instance` (set
 // when it wakes; a second copy destroys itself) and the continue-button switch of the in-game and menu shops.
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

@@ -30,7 +30,7 @@
 #include "core/SoundManager.h"
 #include "core/SoundManagerSetup.h"
 #include "core/TQConstants.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "content/mainmenu/MenuWidgets.h"
 
 #include "core/TQConstants.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"

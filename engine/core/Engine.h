@@ -25,6 +25,7 @@
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -192,37 +193,5 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
     std::vector<std::type_index> serviceOrder_;
 };
-
-// The engine's object operations.
-void Destroy(Object* object, float delay = 0.0f);
-inline void Destroy(Object& object, float delay = 0.0f) { Destroy(&object, delay); }
-void DestroyImmediate(Object* object);
-void DontDestroyOnLoad(Object* object);
-std::vector<SceneData*> LoadedScenes();
-
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> out;
-    for (SceneData* scene : LoadedScenes())
-        for (const auto& go : scene->objects) {
-            if (!go || go->destroyRequested()) continue;
-            if (!includeInactive && !go->activeInHierarchy()) continue;
-            for (const auto& c : go->components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
-    return out;
-}
-
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
-    for (SceneData* scene : LoadedScenes())
-        for (const auto& go : scene->objects) {
-            if (!go || go->destroyRequested()) continue;
-            if (!includeInactive && !go->activeInHierarchy()) continue;
-            for (const auto& c : go->components())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        }
-    return nullptr;
-}
 
 }  // namespace engine
