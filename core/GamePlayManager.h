@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/ShooterKit.h"
+#include "platform/shooterkit/ShooterKit.h"
 #include "core/SpawnableCars.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

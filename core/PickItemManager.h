@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/PickableItem.h"
-#include "core/ShooterKit.h"
+#include "platform/shooterkit/ShooterKit.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 

@@ -14,7 +14,7 @@
 #include "core/ItemType.h"
 #include "core/PickItemManager.h"
 #include "core/PickableItem.h"
-#include "core/ShooterKit.h"
+#include "platform/shooterkit/ShooterKit.h"
 #include "core/LocalGameManager.h"
 #include "core/SoundManager.h"
 #include "core/SoundManagerSetup.h"

@@ -7,7 +7,7 @@
 #include "core/GamePlayManager.h"
 #include "core/PickItemManager.h"
 #include "core/PickableItem.h"
-#include "core/ShooterKit.h"
+#include "platform/shooterkit/ShooterKit.h"
 #include "engine/core/GameObject.h"
 
 namespace gameplaytest {

@@ -1,8 +1,8 @@
 #pragma once
 // The third-party shooter kit the player character is built on, as far as the game reaches into it: the
 // inventory's items with their unlocked flag and switch id, guns with their bullet counts, melee weapons, the
-// item switcher, the kit's health and its patrolling enemies' field of view. Until the kit's stand-in lands
-// with the platform stand-ins, this is the least of it the pickups and the pause manager need.
+// item switcher, the kit's health and its patrolling enemies' field of view. The stand-in holds the least of it
+// the pickups and the pause manager need.
 #include <vector>
 
 #include "engine/core/GameObject.h"
