@@ -92,7 +92,7 @@ struct DesktopInput::Impl {
     static SDL_Keycode Resolve(const std::string& name, const std::string& what) {
         const SDL_Keycode k = SDL_GetKeyFromName(name.c_str());
         if (k == SDLK_UNKNOWN)
-            engine::Debug::LogWarning("[Input] key map: unknown key '" + name + "' for " + what + "; ignored");
+            engine::Debug::LogWarning("[input] key map: unknown key '" + name + "' for " + what + "; ignored");
         return k;
     }
 
@@ -181,7 +181,7 @@ DesktopInput::DesktopInput(KeyMap map) : impl_(std::make_unique<Impl>()) {
         for (const auto& n : names) {
             const SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(n.c_str());
             if (b == SDL_CONTROLLER_BUTTON_INVALID)
-                engine::Debug::LogWarning("[Input] key map: unknown pad button '" + n + "' for button " + button + "; ignored");
+                engine::Debug::LogWarning("[input] key map: unknown pad button '" + n + "' for button " + button + "; ignored");
             else
                 s.padButtons.emplace(static_cast<int>(b), button);
         }
@@ -240,7 +240,7 @@ void DesktopInput::Handle(const SDL_Event& e) {
                 } else {
                     s.pads[id] = pad;
                     const char* name = SDL_GameControllerName(pad);
-                    engine::Debug::Log(std::string("[Input] game pad connected: ") + (name ? name : "unnamed"));
+                    engine::Debug::Log(std::string("[input] game pad connected: ") + (name ? name : "unnamed"));
                 }
             }
             return;

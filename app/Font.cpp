@@ -52,7 +52,7 @@ std::optional<std::string> Font::FindDejaVu(bool bold) {
 std::unique_ptr<Font> Font::Load(const std::string& path) {
     auto bytes = engine::File::ReadAllBytes(path);
     if (!bytes || bytes->empty()) {
-        engine::Debug::LogError("[UI] cannot read the font " + path + "; text will not draw");
+        engine::Debug::LogError("[ui] cannot read the font " + path + "; text will not draw");
         return nullptr;
     }
     std::unique_ptr<Font> font(new Font());
@@ -61,7 +61,7 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
     font->path_ = path;
     const int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&font->face_->info, font->data_.data(), offset)) {
-        engine::Debug::LogError("[UI] " + path + " is not a TrueType font; text will not draw");
+        engine::Debug::LogError("[ui] " + path + " is not a TrueType font; text will not draw");
         return nullptr;
     }
     return font;

@@ -100,7 +100,7 @@ int RunGame(const Options& options) {
         return 2;
     }
     if (!options.deviceFile.empty() && !engine::Device::LoadProfile(options.deviceFile))
-        engine::Debug::LogWarning("Device profile " + options.deviceFile + " could not be read; using the default device");
+        engine::Debug::LogWarning("[device] Device profile " + options.deviceFile + " could not be read; using the default device");
     if (options.offline) engine::Device::SetOffline();
     // Headless runs are reproducible unless a seed says otherwise; the window varies from run to run.
     const int seed = options.seed ? *options.seed
@@ -121,7 +121,7 @@ int RunGame(const Options& options) {
     if (exitCode != 0) return exitCode;
 
     if (options.headless && !options.screenshotFile.empty())
-        engine::Debug::LogWarning("--screenshot needs the window; no screenshot in a headless run");
+        engine::Debug::LogWarning("[render] --screenshot needs the window; no screenshot in a headless run");
     std::unique_ptr<Window> window;
     if (!options.headless) {
         std::string error;
@@ -150,7 +150,7 @@ int RunGame(const Options& options) {
             if (auto audio = SdlAudioOutput::Open(error))
                 engine::AudioWorld::Get().SetOutput(std::move(audio));
             else
-                engine::Debug::LogWarning("[Audio] no audio device (" + error + "); running silent");
+                engine::Debug::LogWarning("[audio] no audio device (" + error + "); running silent");
             engine.AddHook(engine::FramePhase::Draw,
                            [&] { renderer->Draw(window->width(), window->height(), frameSeconds); });
         }
@@ -182,7 +182,7 @@ int RunGame(const Options& options) {
             if (window) {
                 // Read back before the swap: the back buffer holds this frame only until then.
                 if (!options.screenshotFile.empty() && last && !window->SaveScreenshot(options.screenshotFile))
-                    engine::Debug::LogError("Could not write the screenshot " + options.screenshotFile);
+                    engine::Debug::LogError("[render] could not write the screenshot " + options.screenshotFile);
                 window->EndFrame();
             }
             if (last) break;

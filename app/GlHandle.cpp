@@ -48,7 +48,7 @@ GLuint Compile(const std::string& name, GLenum type, const char* source) {
         glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1));
         glGetShaderInfoLog(shader, length, nullptr, log.data());
-        engine::Debug::LogError("[Render] shader " + name + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+        engine::Debug::LogError("[render] shader " + name + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
                                 " does not compile: " + log.data());
         glDeleteShader(shader);
         return 0;
@@ -77,7 +77,7 @@ Handle MakeProgram(const std::string& name, const char* vertexSource, const char
     if (!ok) {
         char log[1024] = {};
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        engine::Debug::LogError("[Render] shader " + name + " does not link: " + log);
+        engine::Debug::LogError("[render] shader " + name + " does not link: " + log);
         glDeleteProgram(program);
         return {};
     }

@@ -29,7 +29,7 @@ bool ReadNames(const json& j, std::vector<std::string>& out) {
 }
 
 void Warn(std::string_view source, const std::string& what) {
-    engine::Debug::LogWarning("[Input] " + std::string(source) + ": " + what + "; keeping the default");
+    engine::Debug::LogWarning("[input] " + std::string(source) + ": " + what + "; keeping the default");
 }
 
 void ReadButtonTable(const json& doc, const char* key, std::map<std::string, std::vector<std::string>>& table,
@@ -62,7 +62,7 @@ KeyMap KeyMap::Parse(std::string_view text, std::string_view source) {
     KeyMap m = Defaults();
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        engine::Debug::LogError("[Input] " + std::string(source) + " is not a JSON object; using the default key map");
+        engine::Debug::LogError("[input] " + std::string(source) + " is not a JSON object; using the default key map");
         return m;
     }
     if (doc.contains("axes")) {
@@ -103,7 +103,7 @@ KeyMap KeyMap::Parse(std::string_view text, std::string_view source) {
 KeyMap KeyMap::Load() {
     const auto text = engine::Resources::LoadText("keymap.json");
     if (!text) {
-        engine::Debug::LogWarning("[Input] no keymap.json in the assets; using the default key map");
+        engine::Debug::LogWarning("[input] no keymap.json in the assets; using the default key map");
         return Defaults();
     }
     return Parse(*text, "keymap.json");

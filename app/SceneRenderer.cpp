@@ -462,7 +462,7 @@ void SceneRenderer::Draw(const engine::RenderFrame& frame, int width, int height
     if (frame.cameras.empty()) {
         // The first scene loads at the end of the first frame, so one frame without a camera is normal.
         if (++s.framesWithoutCamera == 2)
-            engine::Debug::LogWarning("[Render] no camera is enabled; only the sky and the UI show");
+            engine::Debug::LogWarning("[render] no camera is enabled; only the sky and the UI show");
         const Color sky = frame.settings.skyboxColor;
         glClearColor(sky.r, sky.g, sky.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -137,7 +137,7 @@ void ScriptRunner::Update(double unscaledTime, std::string_view activeScene) {
 }
 
 void ScriptRunner::Run(const ScriptCommand& c) {
-    const std::string where = "script line " + std::to_string(c.line);
+    const std::string where = "[script] line " + std::to_string(c.line);
     auto missing = [&] { engine::Debug::LogWarning(where + ": '" + c.verb + "' is not available in this build"); };
     const auto& a = c.args;
     if (c.verb == "tap") {

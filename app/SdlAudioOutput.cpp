@@ -69,7 +69,7 @@ struct SdlAudioOutput::Impl {
         if (!pcm && !clip->path().empty()) pcm = LoadWithSdl(clip->path(), rate);
         if (!pcm) {
             if (!clip->placeholder())
-                engine::Debug::LogWarning("[Audio] clip '" + clip->name() + "' has no samples to play; a tone stands in");
+                engine::Debug::LogWarning("[audio] clip '" + clip->name() + "' has no samples to play; a tone stands in");
             pcm = PlaceholderTone(clip->name(), clip->length(), rate);
         }
         clips[clip.get()] = {clip, pcm};
@@ -99,7 +99,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& error) {
     }
     impl->mixer = VoiceMixer(have.freq);
     SDL_PauseAudioDevice(impl->device, 0);
-    engine::Debug::Log("[Audio] playing through " + std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") +
+    engine::Debug::Log("[audio] playing through " + std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") +
                        " at " + std::to_string(have.freq) + " Hz");
     return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(std::move(impl)));
 }

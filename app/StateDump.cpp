@@ -49,7 +49,7 @@ nlohmann::json ToJson(const StateSnapshot& s) {
 
 bool WriteStateDump(const std::string& path, const StateSnapshot& snapshot) {
     if (!engine::File::WriteAllTextAtomic(path, ToJson(snapshot).dump(2) + "\n")) {
-        engine::Debug::LogError("Could not write the state dump to " + path);
+        engine::Debug::LogError("[app] could not write the state dump to " + path);
         return false;
     }
     return true;

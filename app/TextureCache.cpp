@@ -57,10 +57,10 @@ const TextureInfo& TextureCache::Get(const std::string& name) {
             stbi_image_free(pixels);
             return info;
         }
-        engine::Debug::LogWarning("[Render] cannot read the image " + *path + " (" + stbi_failure_reason() +
+        engine::Debug::LogWarning("[render] cannot read the image " + *path + " (" + stbi_failure_reason() +
                                   "); drawing it white");
     } else {
-        engine::Debug::LogWarning("[Render] no image asset named '" + name + "'; drawing it white");
+        engine::Debug::LogWarning("[render] no image asset named '" + name + "'; drawing it white");
     }
     missing_[name] = true;
     return white_;

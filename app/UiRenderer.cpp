@@ -71,10 +71,10 @@ struct UiRenderer::Impl {
     explicit Impl(TextureCache& t) : textures(t) {
         if (auto path = Font::FindDejaVu(false)) {
             regular = Font::Load(*path);
-            if (regular) engine::Debug::Log("[UI] text font: " + *path);
+            if (regular) engine::Debug::Log("[ui] text font: " + *path);
         } else {
             engine::Debug::LogError(
-                "[UI] the DejaVu font is not in assets/fonts nor in /usr/share/fonts/truetype/dejavu; text will not "
+                "[ui] the DejaVu font is not in assets/fonts nor in /usr/share/fonts/truetype/dejavu; text will not "
                 "draw (install fonts-dejavu-core)");
         }
         if (auto path = Font::FindDejaVu(true)) bold = Font::Load(*path);

@@ -102,8 +102,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     impl->Resized(nullptr);
     // A game pad is optional: without the subsystem the keyboard and mouse still play.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        engine::Debug::LogWarning(std::string("[Input] no game pad support: ") + SDL_GetError());
-    engine::Debug::Log(std::string("[Render] ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
+        engine::Debug::LogWarning(std::string("[input] no game pad support: ") + SDL_GetError());
+    engine::Debug::Log(std::string("[render] ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
                        reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     impl->lastCounter = SDL_GetPerformanceCounter();
     return std::unique_ptr<Window>(new Window(std::move(impl)));

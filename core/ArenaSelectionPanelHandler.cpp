@@ -40,7 +40,7 @@ std::optional<int> ArenaSelectionPanelHandler::Price() const {
 void ArenaSelectionPanelHandler::buyButtonPressed() {
     const std::optional<int> price = Price();
     if (!price) {
-        engine::Debug::LogWarning("Menu: arena price '" + (priceText ? priceText->text : std::string()) +
+        engine::Debug::LogWarning("[menu] arena price '" + (priceText ? priceText->text : std::string()) +
                                   "' is not a whole number; the arena cannot be bought");
         return;
     }

@@ -36,7 +36,7 @@ void GiveGift(int index) {
         gifts->initGiftSystemAndGiveGift(index, false, nullptr);
         return;
     }
-    engine::Debug::LogWarning("City: no gift popup in the scene, gift " + std::to_string(index) + " not offered");
+    engine::Debug::LogWarning("[city] no gift popup in the scene, gift " + std::to_string(index) + " not offered");
 }
 
 void ShowPlayerPower() {
@@ -48,7 +48,7 @@ void ShowObjectiveBanner(const std::string& heading, const std::string& text) {
         banner->StartText(text, heading);
         return;
     }
-    engine::Debug::Log("City: objective \"" + heading + "\": " + text);
+    engine::Debug::Log("[city] objective \"" + heading + "\": " + text);
 }
 
 bool IsObjectiveBannerShowing() {

@@ -100,7 +100,7 @@ void GamePlayManager::UnlockWeaponFromMobileAd() {
         if (gun)
             gun->unlocked = true;
         else
-            engine::Debug::LogWarning("GamePlayManager: UMP_Gun carries no gun to unlock");
+            engine::Debug::LogWarning("[gameplay] GamePlayManager: UMP_Gun carries no gun to unlock");
     });
 }
 
@@ -126,7 +126,7 @@ engine::GameObject* GamePlayManager::SpawnCar(int Id) {
     for (const SpawnableCars& car : carsToSpawn) {
         if (car.CarID != Id) continue;
         if (!playerCamera) {
-            engine::Debug::LogWarning("GamePlayManager: no player camera to spawn car " + std::to_string(Id) + " by");
+            engine::Debug::LogWarning("[gameplay] GamePlayManager: no player camera to spawn car " + std::to_string(Id) + " by");
             return nullptr;
         }
         engine::GameObject* spawned = engine::Instantiate(car.carTemplate);
@@ -134,7 +134,7 @@ engine::GameObject* GamePlayManager::SpawnCar(int Id) {
                                          engine::Vector3(kCarSpawnOffsetX, kSpawnOffsetY, 0.0f));
         return spawned;
     }
-    engine::Debug::LogWarning("GamePlayManager: no car with id " + std::to_string(Id) + " to spawn");
+    engine::Debug::LogWarning("[gameplay] GamePlayManager: no car with id " + std::to_string(Id) + " to spawn");
     return nullptr;
 }
 
@@ -145,7 +145,7 @@ void GamePlayManager::SpawnCarOnAd(int Id) {
 void GamePlayManager::SpawnHelicopter() {
     engine::GameObject* helicopter = engine::GameObject::FindWithTag(kHelicopterTag);
     if (!helicopter || !playerCamera) {
-        engine::Debug::LogWarning("GamePlayManager: no police helicopter or player camera, nothing spawned");
+        engine::Debug::LogWarning("[gameplay] GamePlayManager: no police helicopter or player camera, nothing spawned");
         return;
     }
     helicopter->transform().SetPosition(playerCamera->position() +

@@ -27,7 +27,7 @@ void GlobalGiftManager::initGiftSystemAndGiveGift(int giftIndex, bool randomGift
     if (randomGift && panels > 0) giftIndex = engine::Random::Range(0, panels);
     const int clamped = panels > 0 ? std::clamp(giftIndex, 0, panels - 1) : 0;
     if (clamped != giftIndex)
-        engine::Debug::LogWarning("Gifts: gift " + std::to_string(giftIndex) + " is not one of the " +
+        engine::Debug::LogWarning("[gifts] gift " + std::to_string(giftIndex) + " is not one of the " +
                                   std::to_string(panels) + " gift panels; showing gift " + std::to_string(clamped));
     currentGiftIndex = clamped;
     if (!giftImage) {
@@ -117,5 +117,5 @@ void GlobalGiftManager::giveAppropriateReward() {
     if (GlobalGameManager* global = GlobalGameManager::Instance())
         global->addToCoins(kGiftCoins, false);
     else
-        engine::Debug::LogWarning("Gifts: no global game manager; the gift's coins were not credited");
+        engine::Debug::LogWarning("[gifts] no global game manager; the gift's coins were not credited");
 }

@@ -39,7 +39,7 @@ void SetFlag(const char* key) {
 const GlobalGameManager* Global(const char* query) {
     const GlobalGameManager* global = Singleton<GlobalGameManager>::Instance();
     if (!global)
-        engine::Debug::LogError(std::string("HelperFunctionsTQ.") + query +
+        engine::Debug::LogError(std::string("[core] HelperFunctionsTQ.") + query +
                                 ": no GlobalGameManager is running (it belongs in the first scene); "
                                 "answering a new manager's value");
     return global;

@@ -32,7 +32,7 @@ void CreditCoins(int coins) {
     if (GlobalGameManager* global = Singleton<GlobalGameManager>::Instance())
         global->addToCoins(coins, false);
     else
-        engine::Debug::LogWarning("LevelCompleteUI: no global game manager, " + std::to_string(coins) +
+        engine::Debug::LogWarning("[gameplay] LevelCompleteUI: no global game manager, " + std::to_string(coins) +
                                   " coins not credited");
 }
 
@@ -46,7 +46,7 @@ int LevelCompleteUI::TimeCoins(float startingTime, float endingTime) {
 void LevelCompleteUI::OnEnable() {
     LocalGameManager* manager = LocalGameManager::instance.get();
     if (!manager) {
-        engine::Debug::LogError("LevelCompleteUI: no scene manager; the result screen shows nothing");
+        engine::Debug::LogError("[gameplay] LevelCompleteUI: no scene manager; the result screen shows nothing");
         return;
     }
     manager->UpdateLevelCompleteObjects(true);

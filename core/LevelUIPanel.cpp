@@ -22,7 +22,7 @@ namespace {
 int ClampLevel(int value, int buttons, const char* key) {
     const int clamped = std::clamp(value, 0, std::max(buttons - 1, 0));
     if (clamped != value)
-        engine::Debug::LogWarning("Menu: stored " + std::string(key) + " " + std::to_string(value) +
+        engine::Debug::LogWarning("[menu] stored " + std::string(key) + " " + std::to_string(value) +
                                   " is outside the " + std::to_string(buttons) + " level buttons; using " +
                                   std::to_string(clamped));
     return clamped;

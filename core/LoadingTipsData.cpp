@@ -22,6 +22,6 @@ std::shared_ptr<const LoadingTipsData> LoadingTipsData::Load(const std::string& 
     engine::Resources::LoadRecord(name, record, [](const nlohmann::json& j, TipsRecord& r) { ReadJson(j, r); });
     auto data = std::make_shared<LoadingTipsData>();
     data->tips = std::move(record.tips);
-    if (data->tips.empty()) engine::Debug::LogWarning("Loading tips: asset '" + name + "' holds no tips");
+    if (data->tips.empty()) engine::Debug::LogWarning("[ui] Loading tips: asset '" + name + "' holds no tips");
     return data;
 }

@@ -43,7 +43,7 @@ constexpr float kCompleteMissionDelay = 4.0f;
 int AreaMask(const char* areaName) {
     const int area = engine::NavMesh::GetAreaFromName(areaName);
     if (area < 0) {
-        engine::Debug::LogWarning(std::string("LocalGameManager: unknown navigation area \"") + areaName +
+        engine::Debug::LogWarning(std::string("[gameplay] LocalGameManager: unknown navigation area \"") + areaName +
                                   "\", its mask is 0");
         return 0;
     }
@@ -147,7 +147,7 @@ void LocalGameManager::Credit(int points) {
     if (GlobalGameManager* global = Global())
         global->addToCoins(points, true);
     else
-        engine::Debug::LogWarning("LocalGameManager: no global game manager, " + std::to_string(points) +
+        engine::Debug::LogWarning("[gameplay] LocalGameManager: no global game manager, " + std::to_string(points) +
                                   " coins not credited");
 }
 
@@ -217,7 +217,7 @@ void LocalGameManager::CompleteLevelAndReload() {
 void LocalGameManager::StartMissionDelay() {
     GlobalGameManager* global = Global();
     if (!global) {
-        engine::Debug::LogError("LocalGameManager: no global game manager; continue reloads the city");
+        engine::Debug::LogError("[gameplay] LocalGameManager: no global game manager; continue reloads the city");
         ReloadActiveScene();
         return;
     }
@@ -360,7 +360,7 @@ void LocalGameManager::StartMission() {
     if (MegaMissionManager::megaMission)
         MegaMissionManager::megaMission->StartMission([this] { OnComplete(); });
     else
-        engine::Debug::LogWarning("LocalGameManager: no level-mission chain in the scene");
+        engine::Debug::LogWarning("[gameplay] LocalGameManager: no level-mission chain in the scene");
     OnStart.Invoke();
 }
 

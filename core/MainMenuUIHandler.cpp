@@ -33,7 +33,7 @@ PermenentUIPanelHandler* Permanent() { return PermenentUIPanelHandler::Instance.
 void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& list, int index, const char* what) {
     for (std::size_t i = 0; i < list.size(); ++i) SetActive(list[i], static_cast<int>(i) == index);
     if (index < 0 || index >= static_cast<int>(list.size()))
-        engine::Debug::LogWarning("Menu: no " + std::string(what) + " " + std::to_string(index));
+        engine::Debug::LogWarning("[menu] no " + std::string(what) + " " + std::to_string(index));
 }
 
 void HideAll(const std::vector<engine::Ref<engine::GameObject>>& list) {

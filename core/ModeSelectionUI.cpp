@@ -58,7 +58,7 @@ void ModeSelectionUI::OnEnable() {
 
     int stored = PlayerPrefs::GetInt(kSelectedModePref, kFreePlay);
     if (stored < kFreePlay || stored > kZombie) {
-        engine::Debug::LogWarning("Menu: stored mode " + std::to_string(stored) + " is not a mode; free play selected");
+        engine::Debug::LogWarning("[menu] stored mode " + std::to_string(stored) + " is not a mode; free play selected");
         stored = kFreePlay;
     } else if (stored == kZombie && !zombieUnlocked_) {
         // A zombie mode stored before it was locked or switched off would start a mode the player cannot pick.
@@ -69,7 +69,7 @@ void ModeSelectionUI::OnEnable() {
 
 void ModeSelectionUI::OnModeButtonClick(int val) {
     if (val < kFreePlay || val > kZombie) {
-        engine::Debug::LogWarning("Menu: mode " + std::to_string(val) + " is not a mode; ignored");
+        engine::Debug::LogWarning("[menu] mode " + std::to_string(val) + " is not a mode; ignored");
         return;
     }
     selectedMode = val;

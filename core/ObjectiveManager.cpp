@@ -21,7 +21,7 @@ void ObjectiveManager::StartText(const std::string& str, const std::string& mSta
 void ObjectiveManager::DisablePanel() {
     engine::Animator* animator = panel ? panel->GetComponent<engine::Animator>() : nullptr;
     if (!animator) {
-        engine::Debug::LogWarning("ObjectiveManager: the banner has no animator to slide out with");
+        engine::Debug::LogWarning("[gameplay] ObjectiveManager: the banner has no animator to slide out with");
         return;
     }
     animator->Play(kOutState, 0, 0.0f);

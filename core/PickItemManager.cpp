@@ -23,7 +23,7 @@ void PickItemManager::TouchWeapon(engine::GameObject& pickup) {
         pause->ShowWeaponRewardPopUp();
         pause->currentPickupPoint = &pickup;
     } else {
-        engine::Debug::LogWarning("PickItemManager: no pause manager in the scene, the weapon offer cannot open");
+        engine::Debug::LogWarning("[gameplay] PickItemManager: no pause manager in the scene, the weapon offer cannot open");
     }
     engine::Time::SetTimeScale(0.0f);
     pickItem = pickup.GetComponent<PickableItem>();

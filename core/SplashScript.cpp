@@ -22,7 +22,7 @@ engine::Coroutine SplashScript::LoadAfterPause() {
     if (timepassStrings) timepassStrings->text = "MOBILISING  QUORVEX WARRIORS";
     co_await engine::WaitForSeconds(kWaitSeconds);
     if (!engine::SceneManager::HasScene(levelName)) {
-        engine::Debug::LogError("Splash: no scene named '" + levelName + "' to load; set levelName on '" + name() + "'");
+        engine::Debug::LogError("[splash] no scene named '" + levelName + "' to load; set levelName on '" + name() + "'");
         co_return;
     }
     engine::SceneManager::LoadSceneAsync(levelName)->allowSceneActivation = true;

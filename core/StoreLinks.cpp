@@ -33,7 +33,7 @@ const LinkSettings& Settings() {
         if (!engine::Resources::LoadRecord("settings/links", links, [](const nlohmann::json& j, LinkSettings& l) {
                 ReadJson(j, l);
             }))
-            engine::Debug::LogWarning("Menu: no link settings (settings/links); store and web links open nothing");
+            engine::Debug::LogWarning("[menu] no link settings (settings/links); store and web links open nothing");
         cache = links;
     }
     return *cache;
@@ -52,10 +52,10 @@ std::string StoreLinks::Address(std::string_view key) {
 bool StoreLinks::Open(std::string_view key) {
     const std::string address = Address(key);
     if (address.empty()) {
-        engine::Debug::LogWarning("Menu: link '" + std::string(key) + "' is not a link setting; nothing opened");
+        engine::Debug::LogWarning("[menu] link '" + std::string(key) + "' is not a link setting; nothing opened");
         return false;
     }
-    engine::Debug::Log("Menu: opening link '" + std::string(key) + "' " + address);
+    engine::Debug::Log("[menu] opening link '" + std::string(key) + "' " + address);
     engine::Application::OpenURL(address);
     return true;
 }

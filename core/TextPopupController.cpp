@@ -30,7 +30,7 @@ void TextPopupController::CreatePopup(const std::string& val) {
 
 void TextPopupController::Spawn(const engine::Vector3* screenPoint, const std::string& val) {
     if (!labelTemplate) {
-        engine::Debug::LogWarning("Floating texts: '" + name() + "' has no label template; \"" + val + "\" not shown");
+        engine::Debug::LogWarning("[ui] Floating texts: '" + name() + "' has no label template; \"" + val + "\" not shown");
         return;
     }
     engine::GameObject* label = engine::Instantiate(labelTemplate, parentObject.get());
@@ -40,5 +40,5 @@ void TextPopupController::Spawn(const engine::Vector3* screenPoint, const std::s
     if (auto* popup = label->GetComponent<TextPopup>())
         popup->SetUp(val);
     else
-        engine::Debug::LogWarning("Floating texts: the label template of '" + name() + "' has no TextPopup");
+        engine::Debug::LogWarning("[ui] Floating texts: the label template of '" + name() + "' has no TextPopup");
 }

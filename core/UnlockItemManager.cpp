@@ -14,7 +14,7 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
 void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& models, int index) {
     for (std::size_t i = 0; i < models.size(); ++i) SetActive(models[i], static_cast<int>(i) == index);
     if (index < 0 || index >= static_cast<int>(models.size()))
-        engine::Debug::LogWarning("Unlock popup: no model " + std::to_string(index));
+        engine::Debug::LogWarning("[ui] Unlock popup: no model " + std::to_string(index));
 }
 }  // namespace
 

@@ -31,11 +31,11 @@ void ObjectPooler::Init() {
             if (auto prefab = engine::PrefabRegistry::Find(pool.templateName))
                 pool.objectTemplate = *prefab;
             else
-                engine::Debug::LogWarning("Hero: pool '" + pool.poolId + "' template prefab '" + pool.templateName +
+                engine::Debug::LogWarning("[hero] pool '" + pool.poolId + "' template prefab '" + pool.templateName +
                                           "' is not registered");
         }
         if (!poolDict.emplace(pool.poolId, i).second)
-            engine::Debug::LogWarning("Hero: pool id '" + pool.poolId + "' is used twice; the first pool stands");
+            engine::Debug::LogWarning("[hero] pool id '" + pool.poolId + "' is used twice; the first pool stands");
     }
     parentObject = engine::GameObject::Create("pool parent");
 }

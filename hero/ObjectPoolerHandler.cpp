@@ -14,7 +14,7 @@ ObjectPooler* ObjectPoolerHandler::objectPooler() {
         if (auto text = engine::Resources::LoadText(kPoolAsset))
             _objectPooler = ObjectPooler::FromJson(*text, std::string("asset '") + kPoolAsset + "'");
         else
-            engine::Debug::LogError(std::string("Hero: the object pool asset '") + kPoolAsset +
+            engine::Debug::LogError(std::string("[hero] the object pool asset '") + kPoolAsset +
                                     "' is missing; effects and projectiles are skipped");
     }
     return _objectPooler.get();

@@ -6,7 +6,7 @@ namespace QRV {
 
 engine::GameObject* Pool::GetObject() {
     if (budget < 1 || !objectTemplate) {
-        engine::Debug::LogWarning("Hero: pool '" + poolId + "' has " +
+        engine::Debug::LogWarning("[hero] pool '" + poolId + "' has " +
                                   (budget < 1 ? "a budget below 1" : "no template") + ", no object handed out");
         return nullptr;
     }

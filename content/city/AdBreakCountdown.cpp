@@ -14,7 +14,7 @@ namespace content::city {
 void AdBreakCountdown::OnEnable() {
     open_ = true;
     ++breaksShown_;
-    engine::Debug::Log("City: ad break " + std::to_string(breaksShown_));
+    engine::Debug::Log("[city] ad break " + std::to_string(breaksShown_));
     engine::Time::SetTimeScale(0.0f);
     StartCoroutine("Countdown", Countdown());
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 void ReportDeadReference(const char* typeName) {
-    const std::string text = std::string("Dereferenced a handle to a destroyed object of type ") + typeName;
+    const std::string text = std::string("[engine] Dereferenced a handle to a destroyed object of type ") + typeName;
     Debug::LogError(text);
     throw DeadReference(text);
 }

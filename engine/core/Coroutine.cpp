@@ -28,7 +28,7 @@ void Coroutine::promise_type::unhandled_exception() {
         what = e.what();
     } catch (...) {
     }
-    Debug::LogError("Coroutine of " + (owner ? owner->name() : std::string("?")) + " stopped: " + what);
+    Debug::LogError("[engine] Coroutine of " + (owner ? owner->name() : std::string("?")) + " stopped: " + what);
 }
 
 Coroutine::Suspend Coroutine::promise_type::await_transform(std::nullptr_t) { return {this, MakeWait(Kind::NextFrame)}; }

@@ -51,7 +51,7 @@ Engine& Engine::Current() {
 }
 
 void Engine::ReportCallbackError(const Object& who, const char* what, const char* error) {
-    Debug::LogError(std::string(what) + " of '" + who.name() + "' failed: " + error);
+    Debug::LogError("[engine] " + std::string(what) + " of '" + who.name() + "' failed: " + error);
 }
 
 // --- scenes -------------------------------------------------------------------------------------------
@@ -138,7 +138,7 @@ void Engine::LoadNow(const std::string& name, LoadSceneMode mode) {
     const auto& reg = SceneManager::registered();
     auto it = std::find_if(reg.begin(), reg.end(), [&](const auto& r) { return r.name == name; });
     if (it == reg.end()) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build list");
+        Debug::LogError("[engine] Scene '" + name + "' couldn't be loaded because it has not been added to the build list");
         return;
     }
     const int buildIndex = static_cast<int>(it - reg.begin());
@@ -154,7 +154,7 @@ void Engine::LoadNow(const std::string& name, LoadSceneMode mode) {
     try {
         if (builder) builder();
     } catch (const std::exception& e) {
-        Debug::LogError("Building scene '" + name + "' failed: " + e.what());
+        Debug::LogError("[engine] Building scene '" + name + "' failed: " + e.what());
     }
     scene.loaded = true;
     EndBuild();
@@ -381,7 +381,7 @@ void Engine::DestroyNow(Object& object) {
     auto* component = dynamic_cast<Component*>(&object);
     if (!component) return;
     if (dynamic_cast<Transform*>(component)) {
-        Debug::LogError("Destroying the transform component is not permitted; destroy the game object instead");
+        Debug::LogError("[engine] Destroying the transform component is not permitted; destroy the game object instead");
         return;
     }
     GameObject& go = component->gameObject();
@@ -496,7 +496,7 @@ void Engine::RunHooks(FramePhase phase) {
             try {
                 h.fn();
             } catch (const std::exception& e) {
-                Debug::LogError(std::string("Engine hook failed: ") + e.what());
+                Debug::LogError(std::string("[engine] Engine hook failed: ") + e.what());
             }
         }
 }

@@ -42,7 +42,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 void GameObject::SetLayer(int value) {
     if (value < 0 || value > 31) {
-        Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+        Debug::LogError("[engine] A game object can only be in one layer. The layer needs to be in the range [0...31]");
         return;
     }
     layer_ = value;
@@ -69,7 +69,7 @@ void Deliver(GameObject& go, const std::string& name, const std::any& arg, bool&
 }
 void ReportUnreceived(const GameObject& go, const std::string& name, SendMessageOptions options, bool received) {
     if (!received && options == SendMessageOptions::RequireReceiver)
-        Debug::LogError("SendMessage " + name + " has no receiver on " + go.name() + "!");
+        Debug::LogError("[engine] SendMessage " + name + " has no receiver on " + go.name() + "!");
 }
 }  // namespace
 

@@ -17,7 +17,7 @@ CoroutineHandle MonoBehaviour::StartCoroutine(Coroutine coroutine) { return Star
 
 CoroutineHandle MonoBehaviour::StartCoroutine(std::string name, Coroutine coroutine) {
     if (!gameObject().activeInHierarchy() || destroyed_) {
-        Debug::LogError("Coroutine couldn't be started because the game object '" + this->name() +
+        Debug::LogError("[engine] Coroutine couldn't be started because the game object '" + this->name() +
                         "' is inactive!");
         return {};
     }
@@ -65,7 +65,7 @@ bool MessageArgAs(const std::any& arg, std::any& out, const std::type_info& want
     else if (const float* f = std::any_cast<float>(&arg)) number = *f;
     else if (const double* d = std::any_cast<double>(&arg)) number = *d;
     else {
-        Debug::LogError(std::string("Message argument of type ") + arg.type().name() + " does not fit " +
+        Debug::LogError(std::string("[engine] Message argument of type ") + arg.type().name() + " does not fit " +
                         wanted.name());
         return false;
     }
@@ -73,7 +73,7 @@ bool MessageArgAs(const std::any& arg, std::any& out, const std::type_info& want
     else if (wanted == typeid(float)) out = static_cast<float>(number);
     else if (wanted == typeid(double)) out = number;
     else {
-        Debug::LogError(std::string("Message argument does not fit ") + wanted.name());
+        Debug::LogError(std::string("[engine] Message argument does not fit ") + wanted.name());
         return false;
     }
     return true;

@@ -11,7 +11,7 @@ namespace {
 // Builds the prefab under a build scope so its scripts wake after the builder has set their fields.
 GameObject* Build(const Prefab& prefab, Transform* parent, const Vector3* position, const Quaternion* rotation) {
     if (!prefab) {
-        Debug::LogError("The object you want to instantiate is null.");
+        Debug::LogError("[engine] The object you want to instantiate is null.");
         return nullptr;
     }
     Engine& engine = Engine::Current();
@@ -21,7 +21,7 @@ GameObject* Build(const Prefab& prefab, Transform* parent, const Vector3* positi
     try {
         prefab.build(*root);
     } catch (const std::exception& e) {
-        Debug::LogError("Building prefab '" + prefab.name + "' failed: " + e.what());
+        Debug::LogError("[engine] Building prefab '" + prefab.name + "' failed: " + e.what());
     }
     engine.EndBuild();
     return root;

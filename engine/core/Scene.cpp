@@ -69,7 +69,7 @@ std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) {
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     if (!HasScene(name)) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build list");
+        Debug::LogError("[engine] Scene '" + name + "' couldn't be loaded because it has not been added to the build list");
         return;
     }
     Engine::Current().RequestSceneLoad(name, mode, nullptr);
@@ -78,7 +78,7 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     const std::string name = GetSceneNameByBuildIndex(buildIndex);
     if (name.empty()) {
-        Debug::LogError("Cannot load scene: invalid build index " + std::to_string(buildIndex));
+        Debug::LogError("[engine] Cannot load scene: invalid build index " + std::to_string(buildIndex));
         return;
     }
     LoadScene(name, mode);
@@ -86,7 +86,7 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     if (!HasScene(name)) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build list");
+        Debug::LogError("[engine] Scene '" + name + "' couldn't be loaded because it has not been added to the build list");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
@@ -97,7 +97,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     const std::string name = GetSceneNameByBuildIndex(buildIndex);
     if (name.empty()) {
-        Debug::LogError("Cannot load scene: invalid build index " + std::to_string(buildIndex));
+        Debug::LogError("[engine] Cannot load scene: invalid build index " + std::to_string(buildIndex));
         return nullptr;
     }
     return LoadSceneAsync(name, mode);

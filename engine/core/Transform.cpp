@@ -115,7 +115,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     for (Transform* p = newParent; p; p = p->parent_)
         if (p == this) {
-            Debug::LogError("Cannot make " + name() + " a child of its own descendant");
+            Debug::LogError("[engine] Cannot make " + name() + " a child of its own descendant");
             return;
         }
     const Vector3 worldPos = position();
@@ -148,7 +148,7 @@ Transform& Transform::root() {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        Debug::LogError("Transform child out of bounds");
+        Debug::LogError("[engine] Transform child out of bounds");
         return nullptr;
     }
     return children_[static_cast<std::size_t>(index)];

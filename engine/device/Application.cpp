@@ -83,7 +83,7 @@ void Application::SetFocused(bool focused) { State().focused = focused; }
 
 void Application::OpenURL(const std::string& url) {
     auto& state = State();
-    Debug::Log("Application: open URL " + url);
+    Debug::Log("[device] open URL " + url);
     state.lastURL = url;
     if (state.urlOpener) state.urlOpener(url);
 }
@@ -95,7 +95,7 @@ void Application::SetURLOpener(std::function<void(const std::string&)> opener) {
 
 void Application::Quit(int exitCode) {
     auto& state = State();
-    if (!state.quitRequested) Debug::Log("Application: quit requested");
+    if (!state.quitRequested) Debug::Log("[device] quit requested");
     state.quitRequested = true;
     state.quitExitCode = exitCode;
 }

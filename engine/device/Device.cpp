@@ -37,11 +37,11 @@ bool Device::LoadProfile(const std::string& path) {
     const auto text = File::ReadAllText(path);
     bool ok = false;
     if (!text)
-        Debug::LogError("Device: no device profile at '" + path + "'; using the default profile");
+        Debug::LogError("[device] no device profile at '" + path + "'; using the default profile");
     else
         ok = DeviceProfile::Parse(*text, profile);
     SetProfile(profile);
-    if (ok) Debug::Log("Device: profile '" + path + "' loaded (" + profile.deviceModel + ")");
+    if (ok) Debug::Log("[device] profile '" + path + "' loaded (" + profile.deviceModel + ")");
     return ok;
 }
 
@@ -60,7 +60,7 @@ bool Device::RemoveLowMemoryListener(ListenerId id) {
 }
 
 void Device::RaiseLowMemory() {
-    Debug::LogWarning("Device: low memory");
+    Debug::LogWarning("[device] low memory");
     const auto snapshot = State().lowMemoryListeners;
     for (const auto& [id, listener] : snapshot)
         if (listener) listener();

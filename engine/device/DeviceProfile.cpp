@@ -38,7 +38,7 @@ void ReadEnumField(const nlohmann::json& j, const char* key, E& field, const std
         field = static_cast<E>(index);
         return;
     }
-    Debug::LogWarning("Device: profile key '" + std::string(key) + "' has unknown value " + it->dump() +
+    Debug::LogWarning("[device] profile key '" + std::string(key) + "' has unknown value " + it->dump() +
                       "; the default is kept");
 }
 
@@ -46,7 +46,7 @@ void ReadPositiveField(const nlohmann::json& j, const char* key, int& field) {
     int value = field;
     if (!json::ReadField(j, key, value)) return;
     if (value < 1) {
-        Debug::LogWarning("Device: profile key '" + std::string(key) + "' must be at least 1; the default is kept");
+        Debug::LogWarning("[device] profile key '" + std::string(key) + "' must be at least 1; the default is kept");
         return;
     }
     field = value;
@@ -68,7 +68,7 @@ void ReadJson(const nlohmann::json& j, DeviceProfile& p) {
         p.freeMemoryMB = std::max(0, freeMemory);
 
     if (float level = p.batteryLevel; json::ReadField(j, "batteryLevel", level)) {
-        if (level > 1.0f) Debug::LogWarning("Device: profile batteryLevel above 1 is taken as full");
+        if (level > 1.0f) Debug::LogWarning("[device] profile batteryLevel above 1 is taken as full");
         // Anything negative means "no battery reading", never an empty battery.
         p.batteryLevel = level < 0.0f ? DeviceProfile::kUnknownBattery : std::min(level, 1.0f);
     }

@@ -27,7 +27,7 @@ int NavAreas::Register(std::string name, float defaultCost) {
             return static_cast<int>(i);
         }
     if (static_cast<int>(t.size()) >= kMaxAreas) {
-        Debug::LogError("[Nav] no room for navigation area '" + name + "' (at most 16)");
+        Debug::LogError("[nav] no room for navigation area '" + name + "' (at most 16)");
         return -1;
     }
     t.push_back({std::move(name), defaultCost});

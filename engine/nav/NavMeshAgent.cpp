@@ -31,7 +31,7 @@ void NavMeshAgent::OnDisable() {
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (!isOnNavMesh()) {
-        Debug::LogError("\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.");
+        Debug::LogError("[nav] \"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.");
         return false;
     }
     destination_ = target;

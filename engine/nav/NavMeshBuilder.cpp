@@ -122,7 +122,7 @@ NavMeshPtr BakeNavMesh(const NavGeometry& geometry, const std::vector<Bounds>& c
     const int nverts = static_cast<int>(geometry.verts.size() / 3);
     const int ntris = static_cast<int>(geometry.tris.size() / 3);
     if (ntris == 0) {
-        Debug::LogWarning("[Nav] no navigation sources to bake");
+        Debug::LogWarning("[nav] no navigation sources to bake");
         return nullptr;
     }
     rcConfig cfg{};
@@ -187,7 +187,7 @@ NavMeshPtr BakeNavMesh(const NavGeometry& geometry, const std::vector<Bounds>& c
              rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh);
     }
     if (!ok || pmesh->npolys == 0) {
-        Debug::LogWarning("[Nav] nothing walkable in the navigation sources");
+        Debug::LogWarning("[nav] nothing walkable in the navigation sources");
         return nullptr;
     }
     for (int i = 0; i < pmesh->npolys; ++i) {
@@ -219,13 +219,13 @@ NavMeshPtr BakeNavMesh(const NavGeometry& geometry, const std::vector<Bounds>& c
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) {
-        Debug::LogError("[Nav] Detour could not take the baked polygons (too many vertices for one tile?)");
+        Debug::LogError("[nav] Detour could not take the baked polygons (too many vertices for one tile?)");
         return nullptr;
     }
     NavMeshPtr mesh(dtAllocNavMesh());
     if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
         dtFree(data);
-        Debug::LogError("[Nav] Detour could not load the baked mesh");
+        Debug::LogError("[nav] Detour could not load the baked mesh");
         return nullptr;
     }
     return mesh;

@@ -69,7 +69,7 @@ int NavWorldImpl::FilterSlot(int areaMask, const float* costs) {
     int slot = static_cast<int>(it - filterMasks.begin());
     if (it == filterMasks.end()) {
         if (filterMasks.size() >= DT_CROWD_MAX_QUERY_FILTER_TYPE) {
-            Debug::LogWarning("[Nav] more than 16 different agent area masks; extra agents walk every area");
+            Debug::LogWarning("[nav] more than 16 different agent area masks; extra agents walk every area");
             return 0;
         }
         filterMasks.push_back(areaMask);
@@ -130,7 +130,7 @@ bool NavWorld::Bake() {
     impl_->crowd.reset(dtAllocCrowd());
     if (!impl_->query || dtStatusFailed(impl_->query->init(impl_->mesh.get(), 4096)) || !impl_->crowd ||
         !impl_->crowd->init(kCrowdMaxAgents, kMaxAgentRadius, impl_->mesh.get())) {
-        Debug::LogError("[Nav] could not set up queries on the baked mesh");
+        Debug::LogError("[nav] could not set up queries on the baked mesh");
         Clear();
         return false;
     }
@@ -146,7 +146,7 @@ float NavWorld::areaCost(int area) const {
 
 void NavWorld::SetAreaCost(int area, float cost) {
     if (area < 0 || area >= NavAreas::kMaxAreas) {
-        Debug::LogError("[Nav] area index " + std::to_string(area) + " is out of range");
+        Debug::LogError("[nav] area index " + std::to_string(area) + " is out of range");
         return;
     }
     costs_[static_cast<std::size_t>(area)] = std::max(cost, 1.0f);
@@ -291,7 +291,7 @@ void NavWorld::PlaceAgents() {
         dtCrowdAgentParams params = ParamsOf(*a, slot);
         a->crowdIndex = crowd->addAgent(&nearest.x, &params);
         if (a->crowdIndex < 0) {
-            Debug::LogWarning("[Nav] the crowd is full; agent '" + a->name() + "' stays put");
+            Debug::LogWarning("[nav] the crowd is full; agent '" + a->name() + "' stays put");
             continue;
         }
         if (a->updatePosition) a->transform().SetPosition(nearest);

@@ -46,7 +46,7 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 
 void LayerMask::SetLayerName(int layer, std::string name) {
     if (layer < 0 || layer > 31) {
-        Debug::LogError("[Physics] layer " + std::to_string(layer) + " is outside 0-31; name '" + name + "' ignored");
+        Debug::LogError("[physics] layer " + std::to_string(layer) + " is outside 0-31; name '" + name + "' ignored");
         return;
     }
     Names()[static_cast<std::size_t>(layer)] = std::move(name);

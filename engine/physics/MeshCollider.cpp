@@ -11,7 +11,7 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> trian
     bool ok = triangles.size() % 3 == 0;
     for (int i : triangles) ok = ok && i >= 0 && static_cast<std::size_t>(i) < vertices.size();
     if (!ok) {
-        Debug::LogError("[Physics] mesh of '" + name() + "' has bad triangle indices; collider left empty");
+        Debug::LogError("[physics] mesh of '" + name() + "' has bad triangle indices; collider left empty");
         vertices.clear();
         triangles.clear();
     }

@@ -101,7 +101,7 @@ void PhysicsWorld::SetGravity(const Vector3& g) {
 
 void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     if (a < 0 || a > 31 || b < 0 || b > 31) {
-        Debug::LogError("[Physics] layer collision setting needs layers in 0-31");
+        Debug::LogError("[physics] layer collision setting needs layers in 0-31");
         return;
     }
     if (collide) {

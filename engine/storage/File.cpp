@@ -43,7 +43,7 @@ private:
 std::string ErrnoText() { return std::strerror(errno); }
 
 void LogWriteFailure(const std::string& path, std::string_view what, const std::string& reason) {
-    Debug::LogError("File: could not save '" + path + "' (" + std::string(what) + ": " + reason +
+    Debug::LogError("[file] could not save '" + path + "' (" + std::string(what) + ": " + reason +
                     "); the previous file is kept");
 }
 
@@ -107,17 +107,17 @@ std::optional<std::vector<std::uint8_t>> File::ReadAllBytes(const std::string& p
     const fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) return std::nullopt;
     if (ec || status.type() != fs::file_type::regular) {
-        Debug::LogError("File: '" + path + "' is not a readable file");
+        Debug::LogError("[file] '" + path + "' is not a readable file");
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Debug::LogError("File: could not open '" + path + "': " + ErrnoText());
+        Debug::LogError("[file] could not open '" + path + "': " + ErrnoText());
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        Debug::LogError("File: read error in '" + path + "'");
+        Debug::LogError("[file] read error in '" + path + "'");
         return std::nullopt;
     }
     return bytes;
@@ -146,7 +146,7 @@ bool File::Delete(const std::string& path) {
     std::error_code ec;
     fs::remove(path, ec);
     if (ec) {
-        Debug::LogError("File: could not delete '" + path + "': " + ec.message());
+        Debug::LogError("[file] could not delete '" + path + "': " + ec.message());
         return false;
     }
     return true;
@@ -157,7 +157,7 @@ bool Directory::CreateDirectory(const std::string& path) {
     fs::create_directories(path, ec);
     std::error_code statusError;
     if (fs::is_directory(path, statusError)) return true;
-    Debug::LogError("Directory: could not create '" + path + "': " + (ec ? ec.message() : "not a folder"));
+    Debug::LogError("[file] could not create '" + path + "': " + (ec ? ec.message() : "not a folder"));
     return false;
 }
 

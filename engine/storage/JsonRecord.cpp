@@ -35,12 +35,12 @@ namespace detail {
 void LogIllTyped(std::string_view key, const nlohmann::json& value, std::string_view expected) {
     std::string shown = value.dump();
     if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-    Debug::LogWarning("json: field '" + std::string(key) + "' is " + shown + ", expected " + std::string(expected) +
+    Debug::LogWarning("[json] field '" + std::string(key) + "' is " + shown + ", expected " + std::string(expected) +
                       "; the default is kept");
 }
 
 void LogRecordError(std::string_view recordName, std::string_view problem) {
-    Debug::LogError("json: " + std::string(recordName) + " " + std::string(problem) + "; defaults are used");
+    Debug::LogError("[json] " + std::string(recordName) + " " + std::string(problem) + "; defaults are used");
 }
 
 }  // namespace detail

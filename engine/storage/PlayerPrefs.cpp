@@ -65,7 +65,7 @@ void PlayerPrefs::DeleteAll() { State().values.clear(); }
 bool PlayerPrefs::Save() {
     auto& state = State();
     if (!state.open) {
-        Debug::LogWarning("PlayerPrefs: Save before Open; values stay in memory");
+        Debug::LogWarning("[prefs] Save before Open; values stay in memory");
         return false;
     }
     if (!state.store) return false;
@@ -78,7 +78,7 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
     state.open = true;
     if (!Directory::CreateDirectory(dataDir)) {
         state.values.clear();
-        Debug::LogError("PlayerPrefs: no data folder '" + dataDir + "'; preferences are kept in memory only");
+        Debug::LogError("[prefs] no data folder '" + dataDir + "'; preferences are kept in memory only");
         return false;
     }
     state.store = PrefsStore::Open(Path::Combine(dataDir, kFileName), state.values);

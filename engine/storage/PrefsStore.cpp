@@ -171,7 +171,7 @@ bool LoadInto(sqlite3* db, PrefMap& values, const std::string& path, std::string
         return false;
     }
     if (skipped > 0)
-        Debug::LogWarning("PlayerPrefs: skipped " + std::to_string(skipped) + " unreadable entries in '" + path + "'");
+        Debug::LogWarning("[prefs] skipped " + std::to_string(skipped) + " unreadable entries in '" + path + "'");
     return true;
 }
 
@@ -214,21 +214,21 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, PrefMap& v
     values.clear();
     std::error_code ec;
     if (!fs::exists(path, ec)) {
-        Debug::LogError("PlayerPrefs: cannot create the store '" + path + "' (" + problem +
+        Debug::LogError("[prefs] cannot create the store '" + path + "' (" + problem +
                         "); preferences are kept in memory only");
         return nullptr;
     }
     const auto moved = SetAside(path);
     if (!moved) {
-        Debug::LogError("PlayerPrefs: store '" + path + "' is damaged (" + problem +
+        Debug::LogError("[prefs] store '" + path + "' is damaged (" + problem +
                         ") and could not be set aside; preferences are kept in memory only");
         return nullptr;
     }
-    Debug::LogWarning("PlayerPrefs: store '" + path + "' is damaged (" + problem + "); set aside as '" + *moved +
+    Debug::LogWarning("[prefs] store '" + path + "' is damaged (" + problem + "); set aside as '" + *moved +
                       "', starting with defaults");
     db = OpenFile(path, problem);
     if (!db || !LoadInto(db.get(), values, path, problem)) {
-        Debug::LogError("PlayerPrefs: cannot create a new store '" + path + "' (" + problem +
+        Debug::LogError("[prefs] cannot create a new store '" + path + "' (" + problem +
                         "); preferences are kept in memory only");
         return nullptr;
     }
@@ -239,7 +239,7 @@ bool PrefsStore::Save(const PrefMap& values) {
     sqlite3* db = connection_->db.get();
     std::string problem;
     auto fail = [&] {
-        Debug::LogError("PlayerPrefs: saving to '" + path_ + "' failed (" + problem +
+        Debug::LogError("[prefs] saving to '" + path_ + "' failed (" + problem +
                         "); the stored values are unchanged");
         return false;
     };

@@ -28,7 +28,7 @@ bool IsSafeName(std::string_view name) {
 
 std::optional<fs::path> Resolve(std::string_view name, std::string_view what) {
     if (!IsSafeName(name)) {
-        Debug::LogError("Resources: refused " + std::string(what) + " name '" + std::string(name) +
+        Debug::LogError("[resources] refused " + std::string(what) + " name '" + std::string(name) +
                         "' (names are relative to the asset root, without '..')");
         return std::nullopt;
     }
@@ -41,7 +41,7 @@ bool IsFile(const fs::path& path) {
 }
 
 void LogMissing(std::string_view what, std::string_view name) {
-    Debug::LogWarning("Resources: " + std::string(what) + " '" + std::string(name) + "' not found under '" +
+    Debug::LogWarning("[resources] " + std::string(what) + " '" + std::string(name) + "' not found under '" +
                       Resources::assetRoot() + "'");
 }
 
@@ -84,7 +84,7 @@ std::optional<std::string> Resources::AssetPath(std::string_view name) {
 
 std::optional<Prefab> Resources::LoadPrefab(const std::string& name) {
     auto prefab = PrefabRegistry::Find(name);
-    if (!prefab) Debug::LogError("Resources: no prefab named '" + name + "' is registered");
+    if (!prefab) Debug::LogError("[resources] no prefab named '" + name + "' is registered");
     return prefab;
 }
 

@@ -87,7 +87,7 @@ bool Sequence::Adopt(const Tween& tween, double at) {
     auto& child = tween.core();
     if (!core_ || !child || child->killed || child == core_) return false;
     if (child->inSequence || child->started) {
-        Debug::LogWarning("[Tween] a tween that already runs or belongs to a sequence cannot be added to one");
+        Debug::LogWarning("[tween] a tween that already runs or belongs to a sequence cannot be added to one");
         return false;
     }
     if (child->loops < 0) child->loops = 1;  // an endless child would never let the sequence end

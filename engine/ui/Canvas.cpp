@@ -67,7 +67,7 @@ void Canvas::Awake() {
     // The service refreshes canvases and layouts every frame from now on.
     Engine::Current().Service<UiService>();
     if (!rectTransform())
-        Debug::LogWarning("[UI] Canvas '" + gameObject().name() +
+        Debug::LogWarning("[ui] Canvas '" + gameObject().name() +
                           "' has no RectTransform; create it with GameObject::CreateWith<ui::RectTransform>");
     Refresh();
 }

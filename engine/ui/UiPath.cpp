@@ -48,7 +48,7 @@ bool TapPath(std::string_view path) {
     GameObject* go = FindUiByPath(path);
     auto* rt = go ? dynamic_cast<RectTransform*>(&go->transform()) : nullptr;
     if (!rt) {
-        Debug::LogWarning("[UI] tap: no active UI object at '" + std::string(path) + "'");
+        Debug::LogWarning("[ui] tap: no active UI object at '" + std::string(path) + "'");
         return false;
     }
     UiService& ui = Engine::Current().Service<UiService>();

@@ -39,7 +39,7 @@ const FormatRates& RatesOf(const AdBehaviour& ads, AdFormat format) {
     return ads.interstitial;
 }
 
-std::string Tag(Network network) { return std::string("[") + ToString(network) + "] "; }
+std::string Tag(Network network) { return network == Network::AdMob ? "[admob] " : "[max] "; }
 }  // namespace
 
 AdNetworkSim::AdNetworkSim(engine::Engine& engine)

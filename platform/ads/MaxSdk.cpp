@@ -117,7 +117,7 @@ void ShowView(AdFormat format, const std::string& unitId) {
 void MaxSdk::SetSdkKey(const std::string& key) { MaxState::Get().hasKey = !key.empty(); }
 
 void MaxSdk::InitializeSdk() {
-    if (!MaxState::Get().hasKey) engine::Debug::LogWarning("[MAX] initialising without an SDK key");
+    if (!MaxState::Get().hasKey) engine::Debug::LogWarning("[max] initialising without an SDK key");
     AdNetworkSim::Get().Initialize(Network::Max, [] { MaxSdkCallbacks::OnSdkInitializedEvent.Raise(SdkConfiguration{}); });
 }
 
@@ -126,7 +126,7 @@ void MaxSdk::SetHasUserConsent(bool consent) { MaxState::Get().consent = consent
 void MaxSdk::SetUserId(const std::string&) {}
 void MaxSdk::ShowMediationDebugger() {
     MaxState::Get().debugger = true;
-    engine::Debug::Log("[MAX] mediation debugger opened (test mode)");
+    engine::Debug::Log("[max] mediation debugger opened (test mode)");
 }
 void MaxSdk::SetCreativeDebuggerEnabled(bool enabled) { MaxState::Get().creativeDebugger = enabled; }
 bool MaxSdk::hasUserConsent() { return MaxState::Get().consent; }

@@ -34,7 +34,7 @@ void NativeAdHolder::OnDisable() {}
 
 void NativeAdHolder::Click() {
     if (!loaded_) return;
-    engine::Debug::Log("[NativeAds] test native ad clicked");
+    engine::Debug::Log("[nativeads] test native ad clicked");
     OnAdClicked.Invoke();
 }
 

@@ -21,7 +21,7 @@ void AnalyticsLog::Append(std::string_view service, std::string_view event, cons
                               {"time", engine::Time::realtimeAsDouble()}};
     std::ofstream out(path(), std::ios::app);
     out << line.dump() << '\n';
-    if (!out) engine::Debug::LogWarning("Could not append to " + std::string(kFileName));
+    if (!out) engine::Debug::LogWarning("[analytics] could not append to " + std::string(kFileName));
 }
 
 }  // namespace platform

@@ -13,7 +13,7 @@ namespace {
 bool Ready(const char* what) {
     const auto& sdk = AppsFlyerSdk::Get();
     if (sdk.initialised && sdk.started) return true;
-    engine::Debug::LogWarning(std::string("[Attribution] ") + what + " before the SDK was started; dropped");
+    engine::Debug::LogWarning(std::string("[attribution] ") + what + " before the SDK was started; dropped");
     return false;
 }
 }  // namespace
@@ -27,13 +27,13 @@ void AppsFlyer::initSDK(const std::string& devKey, const std::string& appId, Con
     sdk.initialised = true;
     sdk.hasDevKey = !devKey.empty() && !appId.empty();
     sdk.callbacks = std::move(callbacks);
-    engine::Debug::Log("[Attribution] SDK initialised");
+    engine::Debug::Log("[attribution] SDK initialised");
 }
 
 void AppsFlyer::startSDK() {
     auto& sdk = AppsFlyerSdk::Get();
     if (!sdk.initialised) {
-        engine::Debug::LogWarning("[Attribution] startSDK before initSDK; ignored");
+        engine::Debug::LogWarning("[attribution] startSDK before initSDK; ignored");
         return;
     }
     if (sdk.started) return;

@@ -60,7 +60,7 @@ void ByteBrew::InitializeByteBrew() {
             auto& state = ByteBrewSdk::Get();
             state.initialising = false;
             state.initialised = ok;
-            if (ok) engine::Debug::Log("[SecondService] initialised");
+            if (ok) engine::Debug::Log("[secondservice] initialised");
         },
         delay);
 }
@@ -97,7 +97,7 @@ void ByteBrew::LoadRemoteConfigs() {
     if (outcome.never) return;
     if (!sdk.initialised ||
         engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
-        engine::Debug::Log("[SecondService] remote values not loaded: service not ready or offline");
+        engine::Debug::Log("[secondservice] remote values not loaded: service not ready or offline");
         return;
     }
     MainThreadQueue::PostToMain(

@@ -61,7 +61,7 @@ std::optional<std::map<std::string, std::string>> ReadRemoteSection(const std::s
     if (!text) return values;
     const auto doc = nlohmann::json::parse(*text, nullptr, false, true);
     if (doc.is_discarded() || !doc.is_object()) {
-        engine::Debug::LogError(std::string("[RemoteConfig] ") + FirebaseRemoteConfig::kServerFile +
+        engine::Debug::LogError(std::string("[remoteconfig] ") + FirebaseRemoteConfig::kServerFile +
                                 " does not parse; the server answers nothing");
         return std::nullopt;
     }
@@ -118,7 +118,7 @@ bool FirebaseRemoteConfig::CacheFresh(double cacheExpirationSeconds, std::map<st
 void FirebaseRemoteConfig::WriteCache(const std::map<std::string, std::string>& values) const {
     const nlohmann::json doc{{"fetchedAt", NowUnixSeconds()}, {"values", values}};
     if (!engine::File::WriteAllTextAtomic(DataFile(kCacheFile), doc.dump() + "\n"))
-        engine::Debug::LogWarning("[RemoteConfig] could not write the fetch cache");
+        engine::Debug::LogWarning("[remoteconfig] could not write the fetch cache");
 }
 
 void FirebaseRemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(bool)> done) {

@@ -8,12 +8,12 @@ namespace platform::android {
 
 void AndroidBridge::ShowToast(const std::string& message) {
     Get().toasts.push_back(message);
-    engine::Debug::Log("[Toast] " + message);
+    engine::Debug::Log("[toast] " + message);
 }
 
 void AndroidBridge::CallStatic(const std::string& className, const std::string& method) {
     Get().calls.push_back({className, method});
-    engine::Debug::Log("[Android] " + className + "." + method + "()");
+    engine::Debug::Log("[android] " + className + "." + method + "()");
 }
 
 void AndroidBridge::OpenWifiSettings() { CallStatic(kWifiSettingsClass, "openWifiSettings"); }
@@ -26,7 +26,7 @@ bool AndroidBridge::HasNotificationPermission() { return SdkRuntime::Get().setti
 
 void AndroidBridge::RequestNotificationPermission() {
     ++Get().permissionRequests;
-    engine::Debug::Log(std::string("[Android] notification permission asked: ") +
+    engine::Debug::Log(std::string("[android] notification permission asked: ") +
                        (HasNotificationPermission() ? "granted" : "denied"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The Android calls the game makes through the engine's Java bridge, answered from the device profile: a
-// short toast (logged as "[Toast] text" and kept as the last toast), static calls on named Java classes
+// short toast (logged as "[toast] text" and kept as the last toast), static calls on named Java classes
 // ("QualityControl" "create"/"start", the Wi-Fi settings opener), the activity service's available memory
 // (the profile's free memory) and the notification permission (a setting). Every call is logged and recorded
 // for tests; on a platform other than Android the static calls are still recorded, as harmless no-ops.

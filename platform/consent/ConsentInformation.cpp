@@ -25,14 +25,14 @@ ConsentSdk::ConsentSdk(engine::Engine&) {
     if (auto text = engine::File::ReadAllText(StatePath())) {
         const auto j = nlohmann::json::parse(*text, nullptr, false);
         answeredBefore_ = j.is_object() && j.value("answered", false);
-        if (!j.is_object()) engine::Debug::LogWarning("[Consent] consent-state.json is damaged; asking again");
+        if (!j.is_object()) engine::Debug::LogWarning("[consent] consent-state.json is damaged; asking again");
     }
 }
 
 void ConsentSdk::RememberAnswer() {
     answeredBefore_ = true;
     if (!engine::File::WriteAllTextAtomic(StatePath(), nlohmann::json{{"answered", true}}.dump() + "\n"))
-        engine::Debug::LogWarning("[Consent] could not remember the consent answer");
+        engine::Debug::LogWarning("[consent] could not remember the consent answer");
 }
 
 void ConsentInformation::Update(const ConsentRequestParameters& request, ConsentCallback onUpdated) {
@@ -78,7 +78,7 @@ void ConsentForm::LoadAndShowConsentFormIfRequired(ConsentCallback onClosed) {
     double delay = outcome.delaySeconds >= 0 ? outcome.delaySeconds : 0.0;
     if (required && outcome.ok) {
         ++sdk.formsShown;
-        engine::Debug::Log("[Consent] test consent form shown");
+        engine::Debug::Log("[consent] test consent form shown");
         if (outcome.delaySeconds < 0) delay = behaviour.formSeconds;
     }
     MainThreadQueue::PostToMain(
@@ -87,7 +87,7 @@ void ConsentForm::LoadAndShowConsentFormIfRequired(ConsentCallback onClosed) {
             if (required && outcome.ok) {
                 state.status = ConsentStatus::Obtained;
                 state.RememberAnswer();
-                engine::Debug::Log("[Consent] test consent form answered");
+                engine::Debug::Log("[consent] test consent form answered");
             }
             if (cb) cb(ErrorOf(outcome));
         },

@@ -50,9 +50,9 @@ void MainThreadQueue::Drain() {
         try {
             item.fn();
         } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("SDK callback failed: ") + e.what());
+            engine::Debug::LogError(std::string("[sdk] SDK callback failed: ") + e.what());
         } catch (...) {
-            engine::Debug::LogError("SDK callback failed with an unknown error");
+            engine::Debug::LogError("[sdk] SDK callback failed with an unknown error");
         }
     }
 }

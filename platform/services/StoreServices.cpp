@@ -32,7 +32,7 @@ void ReviewManager::LaunchReviewFlow(const ReviewInfo&, std::function<void(std::
     if (o.never) return;
     if (o.ok) {
         ++StoreServices::Get().reviewFlowsLaunched;
-        engine::Debug::Log("[Store] test review sheet shown");
+        engine::Debug::Log("[store] test review sheet shown");
     }
     MainThreadQueue::PostToMain(
         [o, cb = std::move(done)] {
@@ -67,14 +67,14 @@ std::shared_ptr<AppUpdateOperation> AppUpdateManager::StartUpdate(const AppUpdat
         op->Error = "ErrorUpdateUnavailable";
         return op;
     }
-    engine::Debug::Log("[Store] test update downloading");
+    engine::Debug::Log("[store] test update downloading");
     MainThreadQueue::PostToMain([op] { op->IsDone = true; }, SdkRuntime::Get().settings.update.downloadSeconds);
     return op;
 }
 
 std::shared_ptr<AppUpdateOperation> AppUpdateManager::CompleteUpdate() {
     ++StoreServices::Get().updateCompletions;
-    engine::Debug::Log("[Store] test update would restart the app here");
+    engine::Debug::Log("[store] test update would restart the app here");
     auto op = std::make_shared<AppUpdateOperation>();
     MainThreadQueue::PostToMain([op] {
         op->IsDone = true;
@@ -100,13 +100,13 @@ int LocalNotifications::SendNotification(const std::string& title, const std::st
                                          const std::string& channel) {
     const int id = nextId_++;
     scheduled.push_back({id, title, text, fireInSeconds, channel});
-    engine::Debug::Log("[Notifications] scheduled \"" + title + "\" in " + std::to_string(static_cast<long long>(fireInSeconds)) + " s");
+    engine::Debug::Log("[notifications] scheduled \"" + title + "\" in " + std::to_string(static_cast<long long>(fireInSeconds)) + " s");
     return id;
 }
 
 void LocalNotifications::CancelAllScheduled() {
     scheduled.clear();
-    engine::Debug::Log("[Notifications] all scheduled notifications cancelled");
+    engine::Debug::Log("[notifications] all scheduled notifications cancelled");
 }
 
 }  // namespace notifications

@@ -40,8 +40,8 @@ TEST_F(CityEndToEndTest, FreePlayFromTheMenuRaisesTheAdBreakAfterTwoHundredSecon
     EXPECT_EQ(out.find("nothing to tap"), std::string::npos) << out;
     EXPECT_EQ(state["activeScene"], "OpenWorld 1") << out;
     EXPECT_EQ(state["preferences"]["SelectedMode"]["value"], 0);
-    EXPECT_NE(out.find("City: ad break 1"), std::string::npos) << out;
-    EXPECT_EQ(out.find("City: ad break 2"), std::string::npos);
+    EXPECT_NE(out.find("[city] ad break 1"), std::string::npos) << out;
+    EXPECT_EQ(out.find("[city] ad break 2"), std::string::npos);
     EXPECT_DOUBLE_EQ(state["timeScale"].get<double>(), 1.0) << "the break ended and play resumed";
     EXPECT_NEAR(state["time"].get<double>(), 237.0, 0.1) << "3 s of the run were the paused break";
 }
@@ -53,8 +53,8 @@ TEST_F(CityEndToEndTest, TwoHundredSecondsOfFreePlayRaiseThePausingAdBreak) {
     EXPECT_DOUBLE_EQ(state["timeScale"].get<double>(), 0.0) << "paused by the break";
     EXPECT_NEAR(state["time"].get<double>(), 200.0, 0.1);
     const std::string out = Read(dir / "out.txt");
-    EXPECT_NE(out.find("City: ad break 1"), std::string::npos) << out;
-    EXPECT_EQ(out.find("City: ad break 2"), std::string::npos);
+    EXPECT_NE(out.find("[city] ad break 1"), std::string::npos) << out;
+    EXPECT_EQ(out.find("[city] ad break 2"), std::string::npos);
 }
 
 TEST_F(CityEndToEndTest, WithoutAnAdLayerTheBreakEndsAfterItsCountdownAndPlayGoesOn) {
@@ -65,7 +65,7 @@ TEST_F(CityEndToEndTest, WithoutAnAdLayerTheBreakEndsAfterItsCountdownAndPlayGoe
     EXPECT_DOUBLE_EQ(state["timeScale"].get<double>(), 1.0);
     EXPECT_NEAR(state["time"].get<double>(), 203.0, 0.1) << "3 s of the run were the paused break";
     const std::string out = Read(dir / "out.txt");
-    EXPECT_NE(out.find("City: ad break 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("[city] ad break 1"), std::string::npos) << out;
 }
 
 TEST_F(CityEndToEndTest, TappingTheAdBreakCloseButtonResumesPlayAtOnce) {
@@ -79,7 +79,7 @@ TEST_F(CityEndToEndTest, TappingTheAdBreakCloseButtonResumesPlayAtOnce) {
     EXPECT_DOUBLE_EQ(state["timeScale"].get<double>(), 1.0);
     EXPECT_NEAR(state["time"].get<double>(), 203.0, 0.1) << "no countdown pause: the tap closed the break";
     const std::string out = Read(dir / "out.txt");
-    EXPECT_NE(out.find("City: ad break 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("[city] ad break 1"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(MainThreadQueueTest, RepliesArriveOnALaterFrameAndKeepRunningWhilePaused) {
     queue.Post([&] { seen.push_back("after"); });
     world.StepFrames(1);
     EXPECT_EQ(seen.back(), "after");
-    EXPECT_TRUE(engine::Debug::CapturedContains("SDK callback failed: boom"));
+    EXPECT_TRUE(engine::Debug::CapturedContains("[sdk] SDK callback failed: boom"));
 }
 
 TEST(AdNetworkSimTest, RequestsBeforeInitialisationAreRefusedThroughTheFailurePath) {

@@ -208,7 +208,7 @@ TEST(AndroidBridgeTest, CallsAreRecordedAndMemoryComesFromTheDeviceProfile) {
     EXPECT_EQ(AndroidBridge::AvailableMemoryBytes(), 512LL * 1024 * 1024);
     ASSERT_EQ(AndroidBridge::Get().calls.size(), 2u);
     EXPECT_EQ(AndroidBridge::Get().calls[1].method, "openWifiSettings");
-    EXPECT_TRUE(engine::Debug::CapturedContains("[Toast] Rewarded Videos are Not Available."));
+    EXPECT_TRUE(engine::Debug::CapturedContains("[toast] Rewarded Videos are Not Available."));
 }
 
 }  // namespace

@@ -275,7 +275,7 @@ TEST_F(StartupTest, FromTheLaunchAdSessionTheMenuWaitsForTheOpenAdToClose) {
     engine::PlayerPrefs::SetInt("SDKsessionNumber", 2);  // this run is session 3, the local document's first
     platform::SdkRuntime::Get().settings.ads.closeCountdownSeconds = 2.0;
     Boot();
-    const double shownAt = StepUntilLogged("[AdMob] test AppOpen ad shown");
+    const double shownAt = StepUntilLogged("[admob] test AppOpen ad shown");
     ASSERT_GT(shownAt, 0.0);
     EXPECT_NE(ActiveScene(), "MainMenu");
     const double menuAt = StepUntilLogged("Call sent to Show MainMenu from OnAdFullScreenContentClosed");

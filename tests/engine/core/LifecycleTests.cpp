@@ -202,7 +202,7 @@ TEST_F(LifecycleTest, SendMessageReachesRegisteredHandlersOnly) {
     EXPECT_EQ(t->damage, 7);
     EXPECT_FALSE(Debug::CapturedContains("has no receiver"));
     go->SendMessage("Nobody", {}, SendMessageOptions::RequireReceiver);
-    EXPECT_TRUE(Debug::CapturedContains("SendMessage Nobody has no receiver"));
+    EXPECT_TRUE(Debug::CapturedContains("[engine] SendMessage Nobody has no receiver"));
 }
 
 TEST_F(LifecycleTest, WorldPoseFollowsParent) {

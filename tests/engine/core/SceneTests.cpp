@@ -91,7 +91,7 @@ TEST_F(SceneTest, UnknownSceneIsLoggedAndNothingChanges) {
     SceneManager::LoadScene("Nowhere");
     world.StepFrames(1);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "TestA");
-    EXPECT_TRUE(Debug::CapturedContains("Scene 'Nowhere' couldn't be loaded"));
+    EXPECT_TRUE(Debug::CapturedContains("[engine] Scene 'Nowhere' couldn't be loaded"));
 }
 
 TEST_F(SceneTest, ReloadingBuildsAFreshCopy) {
