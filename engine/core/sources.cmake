@@ -9,9 +9,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MonoBehaviour.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Object.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Prefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Transform.cpp
 )
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/Random.cpp)
-  list(APPEND ENGINE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/Random.cpp)
-endif()

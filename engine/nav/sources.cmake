@@ -5,7 +5,5 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NavWorld.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavMeshAgent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavMeshObstacle.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CrowdBaseline.cpp
 )
-list(APPEND ENGINE_LINK_LIBS DetourCrowd Detour Recast)
-list(APPEND ENGINE_INCLUDE_DIRS /usr/include/recastnavigation)
+list(APPEND ENGINE_LINK_LIBS rooftop_recast)

@@ -10,7 +10,5 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PhysicsContacts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Physics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhysicsDebugDraw.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PhysicsBaseline.cpp
 )
-list(APPEND ENGINE_LINK_LIBS BulletDynamics BulletCollision LinearMath)
-list(APPEND ENGINE_INCLUDE_DIRS /usr/include/bullet)
+list(APPEND ENGINE_LINK_LIBS rooftop_bullet)

@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsBaseline.h"
+#include "bench/PhysicsBaseline.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 

@@ -1,4 +1,4 @@
-#include "engine/nav/CrowdBaseline.h"
+#include "bench/CrowdBaseline.h"
 
 #include "engine/nav/NavInternal.h"
 #include "engine/nav/NavWorld.h"
