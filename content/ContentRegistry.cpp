@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 namespace content {
@@ -17,6 +18,18 @@ std::vector<SceneEntry>& Entries() {
 bool ContentRegistry::AddScene(int order, std::string name, std::function<void()> build) {
     Entries().push_back({order, std::move(name), std::move(build)});
     return true;
+}
+
+bool ContentRegistry::AddPrefab(engine::Prefab prefab) {
+    engine::PrefabRegistry::Register(std::move(prefab));
+    return true;
+}
+
+engine::GameObject& Place(const std::string& prefab, engine::Transform* parent, const std::string& instanceName) {
+    engine::GameObject* root = engine::PrefabRegistry::Place(prefab, parent);
+    if (!root) root = engine::GameObject::Create(prefab, parent);
+    if (!instanceName.empty()) root->SetName(instanceName);
+    return *root;
 }
 
 void ContentRegistry::RegisterAll() {

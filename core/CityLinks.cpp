@@ -39,10 +39,6 @@ void GiveGift(int index) {
     engine::Debug::LogWarning("[city] no gift popup in the scene, gift " + std::to_string(index) + " not offered");
 }
 
-void ShowPlayerPower() {
-    // The permanent panel's player-power object comes with the full panel; nothing to show before it.
-}
-
 void ShowObjectiveBanner(const std::string& heading, const std::string& text) {
     if (ObjectiveManager* banner = ObjectiveManager::instance.get()) {
         banner->StartText(text, heading);
@@ -59,7 +55,5 @@ bool IsObjectiveBannerShowing() {
 void ToggleGivenObjects(engine::GameObject& go, bool enable) {
     if (auto* toggler = go.GetComponent<EnableDisableGivenObjects>()) toggler->EnableObjects(enable);
 }
-
-void PlayPanelTweens(engine::GameObject& /*panel*/, const std::string& /*id*/) {}
 
 }  // namespace city_links

@@ -20,13 +20,9 @@ float ShowPointsPopupAtCentre(const std::string& text);
 void ForceResetAllPanels();
 // Opens the gift popup with gift `index`, no random gift and no callback.
 void GiveGift(int index);
-// Activates the permanent UI panel's player-power object.
-void ShowPlayerPower();
 void ShowObjectiveBanner(const std::string& heading, const std::string& text);
 bool IsObjectiveBannerShowing();
 // Calls the object toggler on `go` (when it carries one) with `enable`.
 void ToggleGivenObjects(engine::GameObject& go, bool enable);
-// Plays the tween animations with `id` on the panel's tween-animation component (when it has one).
-void PlayPanelTweens(engine::GameObject& panel, const std::string& id);
 
 }  // namespace city_links

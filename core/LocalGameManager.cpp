@@ -8,6 +8,7 @@
 #include "core/GlobalGameManager.h"
 #include "core/GlobalSoundManager.h"
 #include "core/HelperFunctionsTQ.h"
+#include "core/PermenentUIPanelHandler.h"
 #include "core/QuestConstantsTQ.h"
 #include "core/SoundManager.h"
 #include "core/StoreLinks.h"
@@ -87,7 +88,8 @@ void LocalGameManager::Start() {
     for (auto& stuff : startStuff)
         if (stuff) stuff->SetActive(true);
     GameplayAds::ShowBannerAd();
-    city_links::ShowPlayerPower();
+    if (PermenentUIPanelHandler* permanent = PermenentUIPanelHandler::Instance.get())
+        if (permanent->PlayerPower) permanent->PlayerPower->SetActive(true);
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->CityBgSound(sound->citybg, false);
         sound->MisssionBgSound(sound->enemyShooting, false);

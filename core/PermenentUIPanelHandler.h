@@ -1,6 +1,7 @@
 #pragma once
 // The panels that stay on screen across the main menu: the coins display, the shop panel, the level list, the
-// mode selection, the loading screen and the quit dialog. Static `Instance`: the first handler enabled while
+// mode selection, the loading screen and the quit dialog (the city's permanent panel has the coins and the
+// power bar). Static `Instance`: the first handler enabled while
 // none is stored (none once it is destroyed). It hides the loading screen whenever the scene "GamePlay" becomes
 // active, and stops listening when it is destroyed.
 #include "core/HudPanelHandler.h"
@@ -22,6 +23,8 @@ public:
     engine::Ref<engine::GameObject> modeSelection;
     engine::Ref<engine::GameObject> loadingScreen;
     engine::Ref<engine::GameObject> quitPanel;
+    // The hero's power bar beside the coins; the city's scene manager shows it when the city starts.
+    engine::Ref<engine::GameObject> PlayerPower;
 
     void Awake() override;
     void OnEnable() override;

@@ -5,6 +5,8 @@
 
 void RewardPanel::Awake() {
     if (!m_Animator) m_Animator = gameObject().GetComponent<engine::Animator>();
+    // The closing animation's end event calls it by name.
+    RegisterMessage("PanelClosed", [this] { PanelClosed(); });
 }
 
 void RewardPanel::OnEnable() {

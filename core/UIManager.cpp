@@ -11,6 +11,7 @@
 #include "engine/input/ButtonHandler.h"
 #include "engine/input/Joystick.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -332,7 +333,7 @@ void UIManager::VideoNotAvailablePanelShow() { SetActive(VideoNotAvailable, true
 
 void UIManager::OnRewardedVideoClose() {
     if (!VideoNotAvailable) return;
-    city_links::PlayPanelTweens(*VideoNotAvailable, "2");
+    engine::TweenAnimation::PlayById(*VideoNotAvailable, "2");
     StartCoroutine(HideNextFrame(VideoNotAvailable));
 }
 

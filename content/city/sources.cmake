@@ -1,6 +1,3 @@
 list(APPEND CONTENT_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/AdBreakCountdown.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CityHud.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CityScene.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CityUiKit.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StandInPlayer.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/CityEnvironmentPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CityScene.cpp)

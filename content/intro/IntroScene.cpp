@@ -4,7 +4,7 @@
 //
 // Object paths: "IntroCanvas/Controls/{SkipButton, SoundButton, SubtitleButton}".
 #include "content/ContentRegistry.h"
-#include "content/mainmenu/MenuWidgets.h"
+#include "content/kit/UiKit.h"
 #include "core/CutSceneControls.h"
 #include "core/IntroCutsceneScript.h"
 #include "core/LoadingTips.h"
@@ -24,16 +24,9 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
-using namespace content::menu;
+using namespace content::kit;
 
 constexpr int kCutsceneSeconds = 5;
-
-template <class T, class Fn>
-std::function<void()> Call(T* target, Fn fn) {
-    return [ref = Ref<T>(target), fn] {
-        if (ref) fn(*ref);
-    };
-}
 
 void BuildShots(Transform& cutscene) {
     RectTransform& shots = MakeRect("Shots", cutscene, {0, 0}, {0, 0});

@@ -1,3 +1,2 @@
 list(APPEND CONTENT_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/MainMenuScene.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MenuWidgets.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuScene.cpp)

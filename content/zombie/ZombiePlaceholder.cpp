@@ -1,15 +1,15 @@
 // Stands for the zombie mode until the side game lands: it says so and leads back to the menu.
 #include "content/ContentRegistry.h"
-#include "content/mainmenu/MenuWidgets.h"
+#include "content/kit/UiKit.h"
 #include "core/TQConstants.h"
 
 namespace content {
 namespace {
 
 void BuildZombiePlaceholder() {
-    engine::Transform& canvas = menu::BuildPlaceholderScreen(
+    engine::Transform& canvas = kit::BuildPlaceholderScreen(
         "ZOMBIE MODE", "Placeholder: the zombie-defence mode stands here until the side game lands.");
-    menu::MakeBackToMenuButton(canvas, {0, -80});
+    kit::MakeBackToMenuButton(canvas, {0, -80});
 }
 
 const bool registered =

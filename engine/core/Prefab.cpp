@@ -16,7 +16,9 @@ GameObject* Build(const Prefab& prefab, Transform* parent, const Vector3* positi
     }
     Engine& engine = Engine::Current();
     engine.BeginBuild(nullptr);
-    GameObject* root = GameObject::Create(prefab.name + "(Clone)", parent);
+    std::string rootName = prefab.name + "(Clone)";
+    GameObject* root = prefab.createRoot ? prefab.createRoot(std::move(rootName), parent)
+                                         : GameObject::Create(std::move(rootName), parent);
     if (position) root->transform().SetPositionAndRotation(*position, *rotation);
     try {
         prefab.build(*root);
@@ -50,6 +52,17 @@ std::optional<Prefab> PrefabRegistry::Find(const std::string& name) {
     auto it = Prefabs().find(name);
     if (it == Prefabs().end()) return std::nullopt;
     return it->second;
+}
+
+GameObject* PrefabRegistry::Place(const std::string& name, Transform* parent) {
+    auto it = Prefabs().find(name);
+    if (it == Prefabs().end()) {
+        Debug::LogError("[engine] No prefab is registered as '" + name + "'; the scene goes on without it.");
+        return nullptr;
+    }
+    GameObject* root = Build(it->second, parent, nullptr, nullptr);
+    if (root) root->SetName(name);
+    return root;
 }
 
 }  // namespace engine

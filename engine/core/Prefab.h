@@ -13,8 +13,11 @@ class GameObject;
 class Transform;
 
 struct Prefab {
+    using RootFactory = GameObject* (*)(std::string name, Transform* parent);
     std::string name;
     std::function<void(GameObject& root)> build;
+    // Makes the root object; a plain object when unset (UI prefabs pass a rect-transform factory).
+    RootFactory createRoot = nullptr;
     explicit operator bool() const { return static_cast<bool>(build); }
 };
 
@@ -26,6 +29,9 @@ class PrefabRegistry {
 public:
     static void Register(Prefab prefab);
     static std::optional<Prefab> Find(const std::string& name);
+    // Builds the registered prefab as a scene instance: the root keeps the prefab's name (no "(Clone)").
+    // An unknown name is a logged error and nullptr.
+    static GameObject* Place(const std::string& name, Transform* parent = nullptr);
 };
 
 }  // namespace engine

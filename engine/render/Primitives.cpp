@@ -9,9 +9,13 @@ namespace engine {
 
 GameObject* CreatePrimitive(PrimitiveType type, std::string name, Transform* parent) {
     GameObject* go = GameObject::Create(name.empty() ? std::string(PrimitiveName(type)) : std::move(name), parent);
-    go->AddComponent<MeshFilter>(Mesh::Primitive(type));
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(RenderWorld::Get().defaultMaterial());
+    AddPrimitiveMesh(*go, type);
     return go;
+}
+
+void AddPrimitiveMesh(GameObject& go, PrimitiveType type) {
+    go.AddComponent<MeshFilter>(Mesh::Primitive(type));
+    go.AddComponent<MeshRenderer>()->SetSharedMaterial(RenderWorld::Get().defaultMaterial());
 }
 
 }  // namespace engine

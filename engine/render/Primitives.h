@@ -12,5 +12,7 @@ class Transform;
 
 // Named after the primitive ("Cube", "Sphere"...) when name is empty.
 GameObject* CreatePrimitive(PrimitiveType type, std::string name = {}, Transform* parent = nullptr);
+// The same mesh and material on an existing object (a prefab's root).
+void AddPrimitiveMesh(GameObject& go, PrimitiveType type);
 
 }  // namespace engine

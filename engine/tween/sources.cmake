@@ -1,6 +1,7 @@
 list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Ease.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tween.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TweenAnimation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TweenCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TweenService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tweens.cpp

@@ -75,14 +75,17 @@ void Canvas::Awake() {
 void Canvas::OnEnable() { Refresh(); }
 
 Canvas& CreateScreenCanvas(const std::string& name, int sortingOrder, float match) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name);
-    auto* canvas = go->AddComponent<Canvas>();
+    return MakeScreenCanvas(*GameObject::CreateWith<RectTransform>(name), sortingOrder, match);
+}
+
+Canvas& MakeScreenCanvas(GameObject& go, int sortingOrder, float match) {
+    auto* canvas = go.AddComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;
-    auto* scaler = go->AddComponent<CanvasScaler>();
+    auto* scaler = go.AddComponent<CanvasScaler>();
     scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1280, 720};
     scaler->matchWidthOrHeight = match;
-    go->AddComponent<GraphicRaycaster>();
+    go.AddComponent<GraphicRaycaster>();
     return *canvas;
 }
 

@@ -50,5 +50,7 @@ private:
 // A screen-space canvas as the game's scenes build it: scaled from a 1280x720 reference, matching width and
 // height by `match` (0 width, 1 height), taking pointer rays.
 Canvas& CreateScreenCanvas(const std::string& name, int sortingOrder = 0, float match = 0.5f);
+// The same components on an existing UI object (a prefab's root).
+Canvas& MakeScreenCanvas(GameObject& go, int sortingOrder = 0, float match = 0.5f);
 
 }  // namespace engine::ui

@@ -1,4 +1,4 @@
-#include "content/city/StandInPlayer.h"
+#include "content/hero/StandInPlayer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 
-namespace content::city {
+namespace content::hero {
 
 void StandInPlayer::Awake() { controller_ = GetComponent<engine::CharacterController>(); }
 
@@ -24,4 +24,4 @@ void StandInPlayer::LateUpdate() {
     cameraTransform->LookAt(transform().position() + engine::Vector3(0.0f, 1.0f, 0.0f));
 }
 
-}  // namespace content::city
+}  // namespace content::hero

@@ -10,7 +10,7 @@ class CharacterController;
 class Transform;
 }  // namespace engine
 
-namespace content::city {
+namespace content::hero {
 
 class StandInPlayer : public engine::MonoBehaviour {
 public:
@@ -26,4 +26,4 @@ private:
     engine::Ref<engine::CharacterController> controller_;
 };
 
-}  // namespace content::city
+}  // namespace content::hero

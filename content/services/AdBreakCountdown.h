@@ -11,7 +11,7 @@ namespace engine::ui {
 class Text;
 }
 
-namespace content::city {
+namespace content::services {
 
 class AdBreakCountdown : public engine::MonoBehaviour {
 public:
@@ -30,4 +30,4 @@ private:
     int breaksShown_ = 0;
 };
 
-}  // namespace content::city
+}  // namespace content::services

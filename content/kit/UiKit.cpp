@@ -1,4 +1,4 @@
-#include "content/mainmenu/MenuWidgets.h"
+#include "content/kit/UiKit.h"
 
 #include "core/TQConstants.h"
 #include "engine/core/ObjectApi.h"
@@ -6,14 +6,13 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace content::menu {
+namespace content::kit {
 
 using namespace engine;
 using namespace engine::ui;
@@ -24,15 +23,23 @@ Transform& MakeCanvas(const std::string& name, int sortingOrder) {
 }
 
 RectTransform& MakeRect(const std::string& name, Transform& parent, Vector2 pos, Vector2 size) {
-    return engine::ui::CreateRect(name, parent, pos, size);
+    return CreateRect(name, parent, pos, size);
 }
 
-Image& MakePanel(const std::string& name, Transform& parent, const Color& color) {
+Image& MakePanel(const std::string& name, Transform& parent, const Color& color, bool active) {
     RectTransform& rt = MakeRect(name, parent, {0, 0}, {0, 0});
     rt.StretchToParent();
     auto* image = rt.gameObject().AddComponent<Image>();
     image->color = color;
+    rt.gameObject().SetActive(active);
     return *image;
+}
+
+GameObject& MakeGroup(const std::string& name, Transform& parent, bool active) {
+    RectTransform& rt = MakeRect(name, parent, {0, 0}, {0, 0});
+    rt.StretchToParent();
+    rt.gameObject().SetActive(active);
+    return rt.gameObject();
 }
 
 Text& MakeLabel(const std::string& name, Transform& parent, const std::string& text, Vector2 pos, Vector2 size,
@@ -55,8 +62,20 @@ Button& MakeButton(const std::string& name, Transform& parent, const std::string
     auto* button = rt.gameObject().AddComponent<Button>();
     button->targetGraphic = image;
     if (onClick) button->onClick.AddListener(std::move(onClick));
-    MakeLabel("Caption", rt, caption, {0, 0}, size, 24);
+    MakeLabel("Label", rt, caption, {0, 0}, size, 24);
     return *button;
+}
+
+Prefab UiPrefab(std::string name, std::function<void(GameObject& root)> build) {
+    return Prefab{std::move(name), std::move(build), &GameObject::CreateWith<RectTransform>};
+}
+
+Prefab CanvasPrefab(std::string name, int sortingOrder, std::function<void(CanvasGroup& canvas)> build) {
+    return UiPrefab(std::move(name), [sortingOrder, build = std::move(build)](GameObject& root) {
+        MakeScreenCanvas(root, sortingOrder);
+        auto* group = root.AddComponent<CanvasGroup>();
+        if (build) build(*group);
+    });
 }
 
 Button& MakeBackToMenuButton(Transform& parent, Vector2 pos) {
@@ -73,4 +92,4 @@ Transform& BuildPlaceholderScreen(const std::string& title, const std::string& l
     return canvas;
 }
 
-}  // namespace content::menu
+}  // namespace content::kit

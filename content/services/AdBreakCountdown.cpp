@@ -1,4 +1,4 @@
-#include "content/city/AdBreakCountdown.h"
+#include "content/services/AdBreakCountdown.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 
-namespace content::city {
+namespace content::services {
 
 void AdBreakCountdown::OnEnable() {
     open_ = true;
@@ -43,4 +43,4 @@ void AdBreakCountdown::Close() {
         engine::Time::SetTimeScale(1.0f);
 }
 
-}  // namespace content::city
+}  // namespace content::services
