@@ -5,6 +5,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/core/Recorder.h"
 #include "tests/engine/testing/World.h"
 
@@ -127,6 +128,35 @@ TEST_F(SceneTest, RegisteredPrefabsLoadByName) {
     EXPECT_EQ(Instantiate(*crate)->tag(), "Crate");
     EXPECT_FALSE(Resources::LoadPrefab("Nothing"));
     EXPECT_TRUE(Debug::CapturedContains("no prefab named 'Nothing'"));
+}
+
+TEST_F(SceneTest, PlacedPrefabsKeepTheirNameAndAreBuiltBeforeTheSceneWakes) {
+    struct Speed : MonoBehaviour {
+        float value = 0.0f;
+        float seenAtAwake = -1.0f;
+        void Awake() override { seenAtAwake = value; }
+    };
+    PrefabRegistry::Register({"Truck", [](GameObject& root) { root.AddComponent<Speed>(); }});
+    Speed* speed = nullptr;
+    SceneManager::RegisterScene("Depot", [&] {
+        GameObject* truck = PrefabRegistry::Place("Truck");
+        ASSERT_NE(truck, nullptr);
+        speed = truck->GetComponent<Speed>();
+        speed->value = 30.0f;  // wiring set by the scene after the prefab is built
+        EXPECT_EQ(PrefabRegistry::Place("Bus"), nullptr);
+    });
+    world.LoadScene("Depot");
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->gameObject().name(), "Truck");
+    EXPECT_FLOAT_EQ(speed->seenAtAwake, 30.0f);
+    EXPECT_TRUE(Debug::CapturedContains("No prefab is registered as 'Bus'"));
+}
+
+TEST_F(SceneTest, APrefabCanChooseTheKindOfItsRoot) {
+    PrefabRegistry::Register({"Badge", [](GameObject&) {}, &GameObject::CreateWith<ui::RectTransform>});
+    GameObject* badge = PrefabRegistry::Place("Badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_NE(dynamic_cast<ui::RectTransform*>(&badge->transform()), nullptr);
 }
 
 TEST_F(SceneTest, PreferencesSurviveARestartAndQuitSaves) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine/testing/World.h"
@@ -192,6 +194,38 @@ TEST_F(TweenTest, ShakesAndPunchesMoveThenComeBackToTheStart) {
     EXPECT_EQ(t.localPosition(), Vector3(3, 4, 5));
     EXPECT_EQ(t.localScale(), Vector3(2, 2, 2));
     EXPECT_EQ(t.localRotation(), Quaternion::identity);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(TweenTest, TweenAnimationsPlayByTheirIdAndPutTheirValueBackWhenHidden) {
+    auto* shrink = go->AddComponent<TweenAnimation>();
+    shrink->id = "2";
+    shrink->endValue = 0.0f;
+    shrink->duration = 1.0f;
+    shrink->ease = Ease::Linear;
+    auto* fade = go->AddComponent<TweenAnimation>();
+    fade->id = "1";
+    fade->animationType = TweenAnimationType::Fade;
+    fade->endValue = 0.0f;
+    auto* group = go->AddComponent<ui::CanvasGroup>();
+    world.StepFrames(1);
+
+    EXPECT_EQ(TweenAnimation::PlayById(*go, "2"), 1);
+    EXPECT_EQ(TweenAnimation::PlayById(*go, "7"), 0);
+    Time::SetTimeScale(0.0f);  // by default they run on real time, as UI does while paused
+    world.AdvanceSeconds(0.5f);
+    EXPECT_NEAR(t.localScale().x, 0.5f, 0.05f);
+    EXPECT_FALSE(fade->isPlaying());
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+
+    go->SetActive(false);
+    EXPECT_FALSE(shrink->isPlaying());
+    EXPECT_FLOAT_EQ(t.localScale().x, 1.0f);
 }
 
 }  // namespace
