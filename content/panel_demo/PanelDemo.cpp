@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/ContentRegistry.h"
+#include "content/kit/UiKit.h"
 #include "core/ButtonFillTweener.h"
 #include "core/GameMessages.h"
 #include "core/GameUIStyleManager.h"
@@ -62,10 +63,7 @@ std::string PanelName(const PlacementPanel& p) { return std::string("Panel_") + 
 RectTransform& Rect(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
 
 GameObject* Child(Transform& parent, const std::string& name, Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent);
-    Rect(*go).SetSizeDelta(size);
-    Rect(*go).SetAnchoredPosition(pos);
-    return go;
+    return &kit::MakeRect(name, parent, pos, size).gameObject();
 }
 
 Text* Label(Transform& parent, const std::string& name, Vector2 pos, Vector2 size, TextStyles style) {

@@ -1,6 +1,7 @@
 // The game's first scene: the monetization layer with its companions, a title and a loading bar that follows
 // the held main-menu load. The layer's keys and unit ids come from the SDK settings of the data folder.
 #include "content/ContentRegistry.h"
+#include "content/kit/UiKit.h"
 #include "core/TargetFrameRateSetter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -37,12 +38,8 @@ public:
     }
 };
 
-RectTransform* MakeRect(const char* name, Transform& parent, Vector2 pos, Vector2 size) {
-    return &engine::ui::CreateRect(name, parent, pos, size);
-}
-
 Text* Label(Transform& parent, const char* name, const char* text, Vector2 pos, int size) {
-    RectTransform* rt = MakeRect(name, parent, pos, {900, 80});
+    RectTransform* rt = &kit::MakeRect(name, parent, pos, {900, 80});
     auto* label = rt->gameObject().AddComponent<Text>();
     label->text = text;
     label->fontSize = size;
@@ -77,7 +74,7 @@ GameObject* BuildNoInternetDialog(Transform& layerRoot) {
     canvasGo->AddComponent<GraphicRaycaster>();
     auto* dialog = canvasGo->AddComponent<NoInternetDialog>();
     for (const char* name : {"Landscape", "Portrait"}) {
-        RectTransform* panel = MakeRect(name, canvasGo->transform(), {0, 0}, {0, 0});
+        RectTransform* panel = &kit::MakeRect(name, canvasGo->transform(), {0, 0}, {0, 0});
         panel->StretchToParent();
         panel->gameObject().AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
         Label(*panel, "Message", "No internet connection. Check your connection and retry.", {0, 40}, 28);
@@ -115,13 +112,13 @@ void BuildSplash() {
     scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1280, 720};
     Transform& canvas = canvasGo->transform();
-    RectTransform* background = MakeRect("Background", canvas, {0, 0}, {0, 0});
+    RectTransform* background = &kit::MakeRect("Background", canvas, {0, 0}, {0, 0});
     background->StretchToParent();
     background->gameObject().AddComponent<Image>()->color = Color(0.05f, 0.07f, 0.12f, 1.0f);
     Label(canvas, "Title", "ROOFTOP", {0, 80}, 72);
-    RectTransform* barBack = MakeRect("LoadingBar", canvas, {0, -200}, {600, 24});
+    RectTransform* barBack = &kit::MakeRect("LoadingBar", canvas, {0, -200}, {600, 24});
     barBack->gameObject().AddComponent<Image>()->color = Color(0.2f, 0.2f, 0.25f, 1.0f);
-    RectTransform* barFill = MakeRect("Fill", *barBack, {0, 0}, {0, 0});
+    RectTransform* barFill = &kit::MakeRect("Fill", *barBack, {0, 0}, {0, 0});
     barFill->StretchToParent();
     auto* fill = barFill->gameObject().AddComponent<Image>();
     fill->color = Color(0.95f, 0.75f, 0.2f, 1.0f);

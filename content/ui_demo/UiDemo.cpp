@@ -1,6 +1,7 @@
 // A small UI scene: a panel with a button, a toggle and a slider, and a joystick that drives a marker.
 // Tapping the button punches the panel; the toggle hides the marker; the slider scales it.
 #include "content/ContentRegistry.h"
+#include "content/kit/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
@@ -34,12 +35,8 @@ public:
     }
 };
 
-RectTransform* MakeRect(const char* name, Transform& parent, Vector2 pos, Vector2 size) {
-    return &engine::ui::CreateRect(name, parent, pos, size);
-}
-
 Text* Label(Transform& parent, const char* text) {
-    RectTransform* rt = MakeRect("Label", parent, {0, 0}, {0, 0});
+    RectTransform* rt = &kit::MakeRect("Label", parent, {0, 0}, {0, 0});
     rt->StretchToParent();
     auto* label = rt->gameObject().AddComponent<Text>();
     label->text = text;
@@ -53,28 +50,28 @@ void BuildUiDemo() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     Transform& canvas = CreateScreenCanvas("Canvas").transform();
 
-    RectTransform* panel = MakeRect("Panel", canvas, {300, 0}, {400, 420});
+    RectTransform* panel = &kit::MakeRect("Panel", canvas, {300, 0}, {400, 420});
     panel->gameObject().AddComponent<Image>()->color = Color(0.1f, 0.1f, 0.15f, 0.85f);
 
-    RectTransform* okRect = MakeRect("OkButton", *panel, {0, 140}, {240, 70});
+    RectTransform* okRect = &kit::MakeRect("OkButton", *panel, {0, 140}, {240, 70});
     okRect->gameObject().AddComponent<Image>()->color = Color(0.2f, 0.6f, 0.9f, 1.0f);
     auto* ok = okRect->gameObject().AddComponent<Button>();
     Label(*okRect, "OK");
 
-    RectTransform* toggleRect = MakeRect("ShowMarker", *panel, {0, 40}, {60, 60});
+    RectTransform* toggleRect = &kit::MakeRect("ShowMarker", *panel, {0, 40}, {60, 60});
     toggleRect->gameObject().AddComponent<Image>();
     auto* toggle = toggleRect->gameObject().AddComponent<Toggle>();
-    RectTransform* check = MakeRect("Checkmark", *toggleRect, {0, 0}, {40, 40});
+    RectTransform* check = &kit::MakeRect("Checkmark", *toggleRect, {0, 0}, {40, 40});
     auto* checkImage = check->gameObject().AddComponent<Image>();
     checkImage->color = Color::green;
     checkImage->raycastTarget = false;
     toggle->graphic = checkImage;
     toggle->SetIsOnWithoutNotify(true);
 
-    RectTransform* sliderRect = MakeRect("Size", *panel, {0, -80}, {300, 30});
+    RectTransform* sliderRect = &kit::MakeRect("Size", *panel, {0, -80}, {300, 30});
     sliderRect->gameObject().AddComponent<Image>()->color = Color::gray;
     auto* slider = sliderRect->gameObject().AddComponent<Slider>();
-    RectTransform* fill = MakeRect("Fill", *sliderRect, {0, 0}, {0, 0});
+    RectTransform* fill = &kit::MakeRect("Fill", *sliderRect, {0, 0}, {0, 0});
     fill->gameObject().AddComponent<Image>()->raycastTarget = false;
     fill->SetPivot({0, 0.5f});
     slider->fillRect = fill;
@@ -82,13 +79,13 @@ void BuildUiDemo() {
     slider->SetMaxValue(2.0f);
     slider->SetValueWithoutNotify(1.0f);
 
-    RectTransform* stickBase = MakeRect("StickBase", canvas, {-450, -200}, {200, 200});
+    RectTransform* stickBase = &kit::MakeRect("StickBase", canvas, {-450, -200}, {200, 200});
     stickBase->gameObject().AddComponent<Image>()->color = Color(1, 1, 1, 0.3f);
-    RectTransform* stick = MakeRect("Stick", *stickBase, {0, 0}, {90, 90});
+    RectTransform* stick = &kit::MakeRect("Stick", *stickBase, {0, 0}, {90, 90});
     stick->gameObject().AddComponent<Image>();
     stick->gameObject().AddComponent<Joystick>()->movementRange = 80.0f;
 
-    RectTransform* marker = MakeRect("Marker", canvas, {-150, 100}, {50, 50});
+    RectTransform* marker = &kit::MakeRect("Marker", canvas, {-150, 100}, {50, 50});
     marker->gameObject().AddComponent<Image>()->color = Color::yellow;
     marker->gameObject().AddComponent<MarkerMover>();
 
