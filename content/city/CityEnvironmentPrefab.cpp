@@ -41,7 +41,8 @@ void Block(Transform& parent, int bx, int bz) {
 }
 
 void BuildEnvironment(GameObject& root) {
-    GameObject* ground = Box("Ground", &root.transform(), {0, -0.5f, 0}, {200, 1, 200}, Color(0.25f, 0.27f, 0.25f, 1.0f));
+    GameObject* ground =
+        Box("Ground", &root.transform(), {0, -0.5f, 0}, {200, 1, 200}, Color(0.25f, 0.27f, 0.25f, 1.0f));
     ground->AddComponent<NavMeshSource>()->area = NavAreas::kWalkable;
     GameObject* buildings = GameObject::Create("CityBlocks", &root.transform());
     for (int bx = 0; bx < kBlocksPerSide; ++bx)
