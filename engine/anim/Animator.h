@@ -16,7 +16,7 @@
 // - Events fire once each time the state's normalized time passes theirs (every loop), for the current and,
 //   during a transition, the next state, through GameObject::SendMessage with the event's argument.
 // - Root motion comes from layer 0: the state's velocity (local, m/s) and turn rate (degrees/s about +Y),
-//   scaled by the state's effective speed, blended across a transition. After the update the engine calls
+//   scaled by the state's effective speed (and per axis by its axisParameters), blended across a transition. After the update the engine calls
 //   OnAnimatorMove on the object's scripts. A script takes root motion over when, inside that call, it reads
 //   deltaPosition/deltaRotation/velocity, moves the transform or calls ApplyBuiltinRootMotion; otherwise, with
 //   applyRootMotion on, the animator moves the transform itself.
@@ -218,6 +218,8 @@ private:
 
     const AnimatorStateDef* StateDef(int layer, int state) const;
     float EffectiveSpeed(const AnimatorStateDef& state) const;
+    // The state's root velocity with each axis scaled by its parameter, if any.
+    Vector3 AxisScaled(const AnimatorStateDef& state) const;
     AnimatorStateInfo MakeInfo(int layer, const Playback& playback) const;
     int ResolveLayer(int layer, int stateHash, const char* what) const;
     void SwitchTo(int layer, int state, float normalizedTime);

@@ -148,6 +148,19 @@ void ReadState(const Json& s, const AnimatorController& c, const std::string& la
         std::vector<float> v;
         if (ej::ReadField(*rm, "velocity", v) && v.size() == 3) st.rootVelocity = Vector3(v[0], v[1], v[2]);
         st.turnRate = ReadFloat(*rm, "turnRate", 0.0f);
+        std::vector<std::string> axes;
+        if (ej::ReadField(*rm, "axisParameters", axes)) {
+            if (axes.size() != 3) ctx.Warn("state '" + st.name + "' needs three axisParameters; they are ignored");
+            for (std::size_t i = 0; i < 3 && axes.size() == 3; ++i) {
+                if (axes[i].empty()) continue;
+                const int index = c.FindParameter(Animator::StringToHash(axes[i]));
+                if (index >= 0 && c.parameters[static_cast<std::size_t>(index)].type ==
+                                      AnimatorControllerParameterType::Float)
+                    st.rootAxisParameter[i] = index;
+                else
+                    ctx.Warn("state '" + st.name + "' scales root motion by unknown float " + axes[i]);
+            }
+        }
     }
     const auto events = s.find("events");
     if (events != s.end() && events->is_array())

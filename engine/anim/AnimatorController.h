@@ -17,6 +17,8 @@
 //       "length": 1.0,                                           // seconds of one pass at speed 1
 //       "loop": true, "speed": 1, "speedParameter": "RunSpeed",  // speed is multiplied by that float
 //       "rootMotion": {"velocity": [0, 0, 2], "turnRate": 0},    // local m/s and degrees/s about +Y
+//       "rootMotion": {"velocity": [2, 0, 3], "axisParameters": ["Strafe", "", "Forward"]},
+//                     // a two-parameter blend: each axis of the velocity times its float ("" leaves it)
 //       "events": [{"time": 0.5, "function": "Footstep", "arg": 1}],   // arg: number, string or bool
 //       "transitions": [{
 //         "to": "Run" (required), "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 0.1}],
@@ -87,6 +89,9 @@ struct AnimatorStateDef {
     float speed = 1.0f;
     int speedParameter = -1;  // parameter index, -1 for none
     Vector3 rootVelocity;
+    // Float parameter indices scaling x, y and z of rootVelocity (-1 for none): a directional blend of
+    // motions whose speeds add linearly, like strafing on two axes.
+    int rootAxisParameter[3] = {-1, -1, -1};
     float turnRate = 0.0f;
     std::vector<AnimationEventDef> events;
     std::vector<AnimatorTransitionDef> transitions;

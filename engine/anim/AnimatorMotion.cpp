@@ -10,6 +10,14 @@
 
 namespace engine {
 
+Vector3 Animator::AxisScaled(const AnimatorStateDef& state) const {
+    Vector3 v = state.rootVelocity;
+    float* axes[3] = {&v.x, &v.y, &v.z};
+    for (int i = 0; i < 3; ++i)
+        if (state.rootAxisParameter[i] >= 0) *axes[i] *= params_[static_cast<std::size_t>(state.rootAxisParameter[i])].f;
+    return v;
+}
+
 void Animator::ComputeRootMotion(float dt) {
     Vector3 localVelocity;
     float turn = 0.0f;
@@ -17,14 +25,14 @@ void Animator::ComputeRootMotion(float dt) {
         const LayerRun& run = layers_[0];
         if (const AnimatorStateDef* cur = StateDef(0, run.current.state)) {
             const float s = EffectiveSpeed(*cur);
-            localVelocity = cur->rootVelocity * s;
+            localVelocity = AxisScaled(*cur) * s;
             turn = cur->turnRate * s;
         }
         if (run.inTransition)
             if (const AnimatorStateDef* next = StateDef(0, run.next.state)) {
                 const float w = run.duration > 0.0f ? Mathf::Clamp01(run.elapsed / run.duration) : 1.0f;
                 const float s = EffectiveSpeed(*next);
-                localVelocity = Vector3::LerpUnclamped(localVelocity, next->rootVelocity * s, w);
+                localVelocity = Vector3::LerpUnclamped(localVelocity, AxisScaled(*next) * s, w);
                 turn = Mathf::LerpUnclamped(turn, next->turnRate * s, w);
             }
     }

@@ -171,6 +171,58 @@ TEST_F(AnimatorEventTest, ScriptThatReadsTheDeltaTakesRootMotionOver) {
     EXPECT_EQ(mover->ikCalls, 30);  // the layer asks for an IK pass
 }
 
+constexpr const char* kStrafer = R"({
+  "parameters": [{"name": "Forward", "type": "float"}, {"name": "Side", "type": "float"},
+                 {"name": "Aim", "type": "bool"}, {"name": "Flag", "type": "bool"}],
+  "layers": [{"states": [
+      {"name": "Run", "length": 1.0, "loop": true, "rootMotion": {"velocity": [0, 0, 4]},
+       "transitions": [{"to": "Strafe", "conditions": [{"parameter": "Aim", "mode": "if"}], "duration": 1.0}]},
+      {"name": "Strafe", "length": 1.0, "loop": true,
+       "rootMotion": {"velocity": [2, 0, 3], "axisParameters": ["Side", "", "Forward"]}},
+      {"name": "Bad", "length": 1.0,
+       "rootMotion": {"velocity": [1, 1, 1], "axisParameters": ["Flag", "Missing", "Side"]}}
+  ]}]
+})";
+
+TEST(AnimatorRootBlendTest, AxisParametersScaleEachAxisOfTheRootVelocity) {
+    testing::World world;
+    GameObject* go = GameObject::Create("Strafer");
+    auto* animator = go->AddComponent<Animator>();
+    animator->SetController(ControllerFrom(kStrafer));
+    animator->applyRootMotion = false;
+    animator->Play("Strafe");
+    struct Case {
+        float forward, side;
+        Vector3 velocity;
+    };
+    for (const Case c : {Case{1, 0, {0, 0, 3}}, Case{0, -1, {-2, 0, 0}}, Case{0.5f, 0.5f, {1, 0, 1.5f}},
+                         Case{-1, 1, {2, 0, -3}}, Case{0, 0, {0, 0, 0}}}) {
+        animator->SetFloat("Forward", c.forward);
+        animator->SetFloat("Side", c.side);
+        world.StepFrames(1);
+        SCOPED_TRACE(::testing::Message() << c.forward << ", " << c.side);
+        EXPECT_NEAR((animator->velocity() - c.velocity).magnitude(), 0.0f, 1e-4f);
+    }
+
+    // Half-way through a one-second blend from a plain 4 m/s run, the two motions mix evenly.
+    animator->Play("Run");
+    animator->SetFloat("Forward", 1.0f);
+    animator->SetFloat("Side", 1.0f);
+    world.StepFrames(1);
+    animator->SetBool("Aim", true);
+    world.AdvanceSeconds(0.5f);
+    ASSERT_TRUE(animator->IsInTransition(0));
+    const Vector3 v = animator->velocity();
+    EXPECT_NEAR(v.x, 1.0f, 0.1f);
+    EXPECT_NEAR(v.z, 3.5f, 0.1f);
+
+    // Axes naming a bool or an unknown parameter are left unscaled.
+    animator->Play("Bad");
+    animator->SetFloat("Side", 0.0f);
+    world.StepFrames(1);
+    EXPECT_NEAR((animator->velocity() - Vector3(1, 1, 0)).magnitude(), 0.0f, 1e-4f);
+}
+
 TEST_F(AnimatorEventTest, IKGoalsAndLookAtAreStoredAndBonesFoundByName) {
     animator->SetIKPosition(AvatarIKGoal::LeftHand, Vector3(1, 2, 3));
     animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, 2.0f);
