@@ -157,6 +157,9 @@ void InputService::ApplyDeviceEvents() {
                 mouseActive_ = true;
                 break;
             case DeviceEvent::Kind::MousePosition:
+                // The pointer's first report is where it arrived, not a movement.
+                if (!mousePositionKnown_) previousMouse_ = e.position;
+                mousePositionKnown_ = true;
                 mousePosition_ = e.position;
                 mouseActive_ = true;
                 break;

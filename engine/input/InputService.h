@@ -115,6 +115,7 @@ private:
     std::array<KeyState, kKeyCodeCount> keys_{};
     std::array<KeyState, 3> mouse_{};
     bool mouseActive_ = false;
+    bool mousePositionKnown_ = false;
     Vector2 mousePosition_;
     Vector2 previousMouse_;
     Vector2 mouseDelta_;

@@ -179,6 +179,20 @@ TEST_F(OnScreenControlTest, TouchPadFeedsLookAxesOnlyWhileMoving) {
     EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f) << "a still finger looks nowhere";
 }
 
+TEST_F(InputTest, MouseAxesFollowMovementButNotThePointersArrival) {
+    world.StepFrames(1);
+    InputInjector::MoveMouse({640, 360});
+    world.StepFrames(1);
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f) << "the first report is where the pointer is, not a move";
+    EXPECT_EQ(Input::GetAxis("Mouse Y"), 0.0f);
+    InputInjector::MoveMouse({650, 355});
+    world.StepFrames(1);
+    EXPECT_NEAR(Input::GetAxis("Mouse X"), 1.0f, 1e-4f);
+    EXPECT_NEAR(Input::GetAxis("Mouse Y"), -0.5f, 1e-4f);
+    world.StepFrames(1);
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+}
+
 TEST(WorldInputTest, PressButtonGivesOneDownAndOneUpEdge) {
     testing::World world;
     struct Watcher : MonoBehaviour {
