@@ -48,11 +48,11 @@ KeyMap KeyMap::Defaults() {
     m.axes["Horizontal"] = {{"A", "Left"}, {"D", "Right"}};
     m.axes["Vertical"] = {{"S", "Down"}, {"W", "Up"}};
     m.buttons = {
-        {"Jump", {"Space"}}, {"Rope", {"E"}},         {"Fire", {"F", "Left Ctrl"}},
-        {"Power", {"Q"}},    {"Transform", {"T"}},    {"Pause", {"Escape", "P"}},
+        {"Jump", {"Space"}}, {"Rope", {"E"}},      {"Fire1", {"F", "Left Ctrl"}}, {"Sprint", {"Left Shift"}},
+        {"Power", {"Q"}},    {"Transform", {"T"}}, {"Pause", {"Escape", "P"}},
     };
     m.padButtons = {
-        {"Jump", {"a"}},  {"Rope", {"x"}},      {"Fire", {"rightshoulder"}},
+        {"Jump", {"a"}},  {"Rope", {"x"}},      {"Fire1", {"rightshoulder"}}, {"Sprint", {"leftshoulder"}},
         {"Power", {"y"}}, {"Transform", {"b"}}, {"Pause", {"start"}},
     };
     return m;

@@ -4,6 +4,9 @@
 
 namespace QRV {
 
-void CharacterAbility::InitAbility(TaviroController& controller) { playerController = &controller; }
+void CharacterAbility::InitAbility(TaviroController& controller) {
+    playerController = &controller;
+    if (!anim) anim = controller.mAnimator;
+}
 
 }  // namespace QRV

@@ -1,7 +1,8 @@
 #pragma once
 // Base of the hero's abilities. The controller forwards its engine callbacks to these steps in the order of its
 // ability array; an ability reads the controller's shared flags in its own start condition and writes the flags
-// it owns. Every step but InitAbility and OnDead does nothing unless overridden.
+// it owns. Every step but InitAbility and OnDead does nothing unless overridden. InitAbility stores the
+// controller and, when the scene left `anim` empty, takes the controller's animator.
 //
 // The collision-stay/exit and trigger steps are kept for abilities to override, but the controller does not
 // forward those callbacks (no ability needs them).

@@ -15,12 +15,14 @@
 
 namespace QRV {
 
+class CameraHandler;
 class TaviroCamera;
 class TaviroController;
 
 class CharacterInput : public engine::MonoBehaviour {
 public:
     engine::Ref<TaviroController> playerController;
+    engine::Ref<CameraHandler> camHandler;  // nothing reads it
     engine::Ref<engine::Transform> camTrans;
     InputModel inputModel;
     float flyingStrafingMultiplier = 5.0f;

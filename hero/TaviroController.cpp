@@ -85,6 +85,32 @@ void TaviroController::OnHeal() {
     mAnimator->SetBool(kIsDeadHash, false);
 }
 
+nlohmann::json TaviroController::DumpState() const {
+    auto vec = [](const engine::Vector3& v) { return nlohmann::json::array({v.x, v.y, v.z}); };
+    nlohmann::json j;
+    if (mTransform) {
+        j["position"] = vec(mTransform->position());
+        j["yaw"] = mTransform->eulerAngles().y;
+    }
+    if (mRidibody) j["velocity"] = vec(mRidibody->velocity());
+    if (playerHealth) j["currentHealth"] = playerHealth->currentHealth;
+    j["isInit"] = isInit;
+    j["isGrounded"] = isGrounded;
+    j["isDead"] = isDead;
+    j["isClimbing"] = isClimbing;
+    j["isRopeActive"] = isRopeActive;
+    j["lazerEyeActive"] = lazerEyeActive;
+    j["isAiming"] = isAiming;
+    j["isStrafing"] = isStrafing;
+    j["isFlying"] = isFlying;
+    j["isGliding"] = isGliding;
+    j["isTornadoActive"] = isTornadoActive;
+    j["customAction"] = customAction;
+    j["isChangingCloth"] = isChangingCloth;
+    j["groundCheckDistance"] = groundCheckDistance;
+    return j;
+}
+
 void TaviroController::PlayParticle() {
     if (particle) particle->SetActive(true);
 }

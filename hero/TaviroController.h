@@ -7,7 +7,13 @@
 // ability). Until the controller has started only Input's copy of the record happens. A collision entry first
 // removes the body's vertical speed, then reaches the abilities. Disabling the controller drops its health
 // subscriptions, so a disabled hero neither dies nor heals through them. The scene provides every reference.
+//
+// Frame time: inside an ability's physics step (and the camera turn of the same step) "frame time" is
+// Time::deltaTime, which answers the physics step time there; in frame updates and root motion it is the
+// frame's. `delta` keeps the last frame's time, `fixedDelta` the last physics step's.
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
@@ -60,6 +66,8 @@ public:
     void OnDead(bool fire);
     void OnHeal();
     void PlayParticle();
+    // What a scripted run checks of the hero: position, velocity, yaw, health and the shared flags.
+    nlohmann::json DumpState() const;
 
     void OnEnable() override;
     void OnDisable() override;

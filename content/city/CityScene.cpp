@@ -1,7 +1,7 @@
 // "OpenWorld 1", the city. This file lists the scene's instances and wires them together; it builds no object
 // itself. Every object is a prefab registered from a file of the subsystem that owns it: content/core (the
 // scene manager, the HUD and its canvases, messages, floating texts, pickups, the persistent managers),
-// content/hero (the player), content/city (the streets), content/quests (the mode object sets),
+// content/hero (the hero and his camera), content/city (the streets), content/quests (the mode object sets),
 // content/services (the ad break). New objects get a prefab file in their subsystem's folder and a `Place`
 // line here, with whatever wiring they need below it.
 //
@@ -9,7 +9,7 @@
 #include "content/ContentRegistry.h"
 #include "content/core/GameplayCanvasPrefab.h"
 #include "content/core/PersistentManagers.h"
-#include "content/hero/StandInPlayer.h"
+#include "content/hero/HeroPrefab.h"
 #include "core/GamePlayManager.h"
 #include "core/LocalGameManager.h"
 #include "core/PickItemManager.h"
@@ -31,8 +31,8 @@ ui::CanvasGroup* Canvas(GameObject& go) { return go.GetComponent<ui::CanvasGroup
 void BuildCity() {
     core::EnsurePersistentManagers();
 
-    GameObject& camera = Place("Main Camera");
-    camera.transform().SetPosition({0, 8, -14});
+    GameObject& camera = Place(std::string(hero::kHeroCameraPrefab));
+    camera.SetName("Main Camera");
     Place("Directional Light");
     Place("EventSystem");
 
@@ -40,9 +40,8 @@ void BuildCity() {
     GameObject& pedestrians = Place("PedestriansContainer");
     Place("TrafficCarsContainer");
 
-    GameObject& player = Place("Player");
-    player.transform().SetPosition({0, 1.1f, 0});
-    player.GetComponent<hero::StandInPlayer>()->cameraTransform = &camera.transform();
+    GameObject& player = Place(std::string(hero::kHeroPrefab));
+    hero::WireHeroCamera(player, camera);
     Place("WeaponPickup").transform().SetPosition({-10, 0.5f, 0});
     Place("HealthPickup").transform().SetPosition({-10, 0.5f, 6});
 

@@ -61,7 +61,7 @@ void BuildGameplayCanvas(CanvasGroup& canvas) {
     HoldButton("Sprint", robotFlyingUI.transform(), "RUN", "Sprint", {420, -60});
     HoldButton("SprintClimb", robotUI.transform(), "CLIMB", "Sprint", {420, -60}).SetActive(false);
     HoldButton("Jump", robotUI.transform(), "JUMP", "Jump", {540, -60});
-    GameObject& fire = HoldButton("FireButton", g, "FIRE", "Fire", {520, -200});
+    GameObject& fire = HoldButton("FireButton", g, "FIRE", "Fire1", {520, -200});
     GameObject& fireMask = MakeRect("FireMask", fire.transform(), {0, 0}, {130, 130}).gameObject();
     fireMask.AddComponent<Image>()->raycastTarget = false;
     fireMask.AddComponent<TutorialMaskUIObject>();

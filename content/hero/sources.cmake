@@ -1,3 +1,2 @@
 list(APPEND CONTENT_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/PlayerPrefab.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StandInPlayer.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/HeroPrefab.cpp)

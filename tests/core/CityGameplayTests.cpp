@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "hero/TaviroCamera.h"
 #include "tests/core/MenuTestKit.h"
 #include "tests/engine/testing/World.h"
 
@@ -77,9 +78,11 @@ TEST_F(CityGameplayTest, AnOffersCloseButtonGivesItUpAndLetsPlayGoOn) {
 TEST_F(CityGameplayTest, WalkingIntoTheStreetsWeaponPickupOffersItsGunForAVideo) {
     menutest::AdDouble ads;
     GamePlayManager* pause = GamePlayManager::instance.get();
-    world.SetAxis("Horizontal", -1.0f);
-    for (int i = 0; i < 180 && !pause->rewardWeaponPopUp->activeSelf(); ++i) world.StepFrames(1);
-    world.SetAxis("Horizontal", 0.0f);
+    // The pickup lies 10 m along -X: look that way and run at it.
+    GameObject::FindWithTag("MainCamera")->GetComponent<QRV::TaviroCamera>()->mouseX = -90.0f;
+    world.SetAxis("Vertical", 1.0f);
+    for (int i = 0; i < 360 && !pause->rewardWeaponPopUp->activeSelf(); ++i) world.StepFrames(1);
+    world.SetAxis("Vertical", 0.0f);
     ASSERT_TRUE(pause->rewardWeaponPopUp->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     ASSERT_TRUE(pause->pickItemManager);

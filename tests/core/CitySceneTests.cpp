@@ -12,6 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "hero/TaviroCamera.h"
+#include "hero/TaviroController.h"
 #include "quests/QuestManagerScript.h"
 #include "quests/QuestManagerScriptCareerMode.h"
 #include "tests/engine/testing/World.h"
@@ -113,17 +115,24 @@ TEST_F(CitySceneTest, AnAwardFloatsItsPointsAndCreditsThemWhenThePopupHasShown) 
     EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentCoins", 0) - before, 100);
 }
 
-TEST_F(CitySceneTest, StandInPlayerWalksWithTheAxes) {
+TEST_F(CitySceneTest, TheHeroWalksWithTheAxesAndTheMainCameraFollowsHim) {
     OpenCity(0);
     GameObject* player = GameObject::FindWithTag("Player");
     ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->GetComponent<QRV::TaviroController>(), nullptr);
+    GameObject* camera = GameObject::FindWithTag("MainCamera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(camera->GetComponent<QRV::TaviroCamera>(), nullptr);
     world.AdvanceSeconds(0.5f);
-    const float startZ = player->transform().position().z;
+    const engine::Vector3 start = player->transform().position();
     world.SetAxis("Vertical", 1.0f);
-    world.AdvanceSeconds(1.0f);
+    world.AdvanceSeconds(1.5f);
     world.SetAxis("Vertical", 0.0f);
-    EXPECT_GT(player->transform().position().z - startZ, 4.0f);
-    EXPECT_GT(player->transform().position().y, 0.0f) << "the ground holds it";
+    const engine::Vector3 end = player->transform().position();
+    EXPECT_GT(end.z - start.z, 2.0f);
+    EXPECT_NEAR(end.y, 0.0f, 0.05f) << "the ground holds him";
+    EXPECT_LT(engine::Vector3::Distance(camera->transform().position(), end), 5.0f);
+    EXPECT_LT(camera->transform().position().z, end.z) << "from behind";
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+#include "content/hero/HeroPrefab.h"
+
+#include "content/ContentRegistry.h"
+
+#include <string>
+
+#include "core/ItemType.h"
+#include "core/PickItemManager.h"
+#include "core/PickableItem.h"
+#include "core/TQConstants.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "hero/CameraValues.h"
+#include "hero/ChangeCameraFOVDuringSprint.h"
+#include "hero/CharacterInput.h"
+#include "hero/CheckGrounded.h"
+#include "hero/FreeMovementAbility.h"
+#include "hero/Health.h"
+#include "hero/HealthUIUpdater.h"
+#include "hero/HelperCameraScript.h"
+#include "hero/JumpAbility.h"
+#include "hero/KeepPlayerGrounded.h"
+#include "hero/StrafeMovementAbility.h"
+#include "hero/TaviroCamera.h"
+#include "hero/TaviroController.h"
+#include "platform/shooterkit/ShooterKit.h"
+
+namespace content::hero {
+namespace {
+
+using namespace engine;
+
+constexpr float kHeight = 1.8f;
+constexpr float kRadius = 0.35f;
+constexpr float kMass = 70.0f;
+// The camera orbits round the hero's chest, not his feet.
+constexpr float kCameraPivot = 1.0f;
+// Degrees per unit of look input and physics step. Steering on foot turns the camera four times as fast, so
+// the side keys make a run curve (about 120 degrees a second) rather than spin on the spot.
+constexpr float kYawSensitivity = 0.6f;
+constexpr float kPitchSensitivity = 1.0f;
+
+// A mesh without a collider, for the look of the hero.
+void Part(const char* name, Transform& parent, PrimitiveType type, const Vector3& at, const Vector3& size,
+          const Color& color) {
+    GameObject* go = CreatePrimitive(type, name, &parent);
+    go->transform().SetLocalPosition(at);
+    go->transform().SetLocalScale(size);
+    if (auto* renderer = go->GetComponent<MeshRenderer>()) renderer->material().SetColor(color);
+}
+
+template <class T>
+T* Ability(GameObject& body, QRV::TaviroController& controller) {
+    T* ability = body.AddComponent<T>();
+    ability->isAbilityActive = true;
+    controller.allAbilities.emplace_back(ability);
+    return ability;
+}
+
+// The street pickups' collector with the shooter kit's inventory (a locked gun and a locked bat), its health
+// and item switcher.
+void AddPickupKit(GameObject& body) {
+    auto* inventory = body.AddComponent<shooter_kit::Inventory>();
+    body.AddComponent<shooter_kit::ItemSwitcher>();
+    body.AddComponent<shooter_kit::Health>();
+    GameObject* ump = GameObject::Create("UMP", &body.transform());
+    ump->AddComponent<PickableItem>()->itemType = ItemType::UMP;
+    ump->AddComponent<shooter_kit::Gun>()->switchId = 1;
+    GameObject* bat = GameObject::Create("BaseBallBat", &body.transform());
+    bat->AddComponent<PickableItem>()->itemType = ItemType::BaseBallBat;
+    bat->AddComponent<shooter_kit::MeleeWeapon>()->switchId = 2;
+    inventory->items = {ump, bat};
+    body.AddComponent<PickItemManager>();
+}
+
+void BuildBody(GameObject& body) {
+    body.SetTag(TQConstants::PLAYER_TAG);
+    auto* capsule = body.AddComponent<CapsuleCollider>();
+    capsule->SetHeight(kHeight);
+    capsule->SetRadius(kRadius);
+    capsule->SetCenter({0.0f, kHeight / 2.0f, 0.0f});
+    auto* rb = body.AddComponent<Rigidbody>();
+    rb->SetMass(kMass);
+    rb->SetConstraints(FreezeRotation);
+    auto* animator = body.AddComponent<Animator>("animators/hero");
+    // Root motion reaches the body only through the abilities, which turn it into velocity.
+    animator->applyRootMotion = false;
+    auto* health = body.AddComponent<QRV::Health>();
+    health->maxHealth = kHeroStartHealth;
+    health->anim = animator;
+    body.AddComponent<QRV::HealthUIUpdater>();
+
+    auto* controller = body.AddComponent<QRV::TaviroController>();
+    controller->playerHealth = health;
+    controller->mTransform = &body.transform();
+    controller->mRidibody = rb;
+    controller->mAnimator = animator;
+    body.AddComponent<QRV::CharacterInput>()->playerController = controller;
+    body.AddComponent<QRV::KeepPlayerGrounded>();
+
+    Ability<QRV::CheckGrounded>(body, *controller);
+    Ability<QRV::FreeMovementAbility>(body, *controller);
+    Ability<QRV::StrafeMovementAbility>(body, *controller);
+    Ability<QRV::JumpAbility>(body, *controller);
+    AddPickupKit(body);
+
+    const Color suit(0.75f, 0.1f, 0.12f, 1.0f);
+    Part("Model", body.transform(), PrimitiveType::Capsule, {0.0f, kHeight / 2.0f, 0.0f},
+         {kRadius * 2.0f, kHeight / 2.0f, kRadius * 2.0f}, suit);
+    Part("Visor", body.transform(), PrimitiveType::Cube, {0.0f, 1.55f, kRadius - 0.05f}, {0.45f, 0.14f, 0.2f},
+         Color(0.1f, 0.15f, 0.3f, 1.0f));
+}
+
+void BuildCamera(GameObject& camera) {
+    camera.SetTag("MainCamera");
+    camera.AddComponent<Camera>();
+    auto* rig = camera.AddComponent<QRV::TaviroCamera>();
+    rig->offSetPlayerPivot = kCameraPivot;
+    rig->xMouseSensitivity = kYawSensitivity;
+    rig->yMouseSensitivity = kPitchSensitivity;
+    rig->cameraValues = QRV::CameraValues::Asset();
+    auto* framing = camera.AddComponent<QRV::ChangeCameraFOVDuringSprint>();
+    framing->targetFlyingOffset = {0.0f, 1.2f, 5.0f};
+    framing->targetGlidingOffset = {0.0f, 1.2f, 5.5f};
+    camera.AddComponent<QRV::HelperCameraScript>();
+}
+
+const bool registered = [] {
+    ContentRegistry::AddPrefab({std::string(kHeroPrefab), BuildBody});
+    ContentRegistry::AddPrefab({std::string(kHeroCameraPrefab), BuildCamera});
+    return true;
+}();
+
+}  // namespace
+
+void WireHeroCamera(GameObject& hero, GameObject& camera) {
+    auto* controller = hero.GetComponent<QRV::TaviroController>();
+    auto* rig = camera.GetComponent<QRV::TaviroCamera>();
+    if (!controller || !rig) {
+        Debug::LogError("[hero] WireHeroCamera needs the placed hero and hero camera; the camera stays unwired");
+        return;
+    }
+    controller->cameraTrans = &camera;
+    if (auto* input = hero.GetComponent<QRV::CharacterInput>()) {
+        input->camTrans = &camera.transform();
+        input->taviroCamera = rig;
+    }
+    rig->target = &hero.transform();
+    rig->taviro = controller;
+    if (auto* framing = camera.GetComponent<QRV::ChangeCameraFOVDuringSprint>()) framing->m_TaviroController = controller;
+}
+
+}  // namespace content::hero
