@@ -11,11 +11,14 @@
 // Frame time: inside an ability's physics step (and the camera turn of the same step) "frame time" is
 // Time::deltaTime, which answers the physics step time there; in frame updates and root motion it is the
 // frame's. `delta` keeps the last frame's time, `fixedDelta` the last physics step's.
+//
+// While it lives the controller fills the "hero" section of the state dump (DumpState).
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/DumpSection.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -84,6 +87,7 @@ private:
 
     engine::Subscription deadSubscription_;
     engine::Subscription healSubscription_;
+    engine::DumpSection dump_{"hero", [this] { return DumpState(); }};
 };
 
 }  // namespace QRV

@@ -1,0 +1,51 @@
+// The real program in the city, headless: the hero runs forward for three seconds and jumps, and the dumped
+// hero section shows where he ended up.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/engine/testing/ProgramRunner.h"
+
+namespace {
+
+class HeroEndToEndTest : public engine::testing::ProgramRunner {
+protected:
+    HeroEndToEndTest() : ProgramRunner(ROOFTOP_BINARY, "rooftop-hero-e2e-") {}
+};
+
+double Distance(const nlohmann::json& a, const nlohmann::json& b) {
+    double sum = 0.0;
+    for (int i = 0; i < 3; ++i) sum += std::pow(a[i].get<double>() - b[i].get<double>(), 2.0);
+    return std::sqrt(sum);
+}
+
+TEST_F(HeroEndToEndTest, RunningForwardAndJumpingEndsGroundedAndAliveAwayFromTheStart) {
+    // First a still run to learn where he stands once settled, then the walk and the jump.
+    Write(dir / "still.txt", "");
+    ASSERT_EQ(Run("--scene \"OpenWorld 1\" --seconds 1 --script " + (dir / "still.txt").string() +
+                  " --dump-state " + (dir / "start.json").string()),
+              0)
+        << Read(dir / "out.txt");
+    const auto start = nlohmann::json::parse(Read(dir / "start.json"), nullptr, false);
+    ASSERT_FALSE(start.is_discarded());
+    ASSERT_TRUE(start.contains("hero")) << start.dump(2);
+
+    Write(dir / "walk.txt", "1 axis Vertical 1\n4 axis Vertical 0\n4.2 button Jump down\n4.3 button Jump up\n");
+    ASSERT_EQ(Run("--scene \"OpenWorld 1\" --seconds 7 --script " + (dir / "walk.txt").string() + " --dump-state " +
+                  (dir / "state.json").string()),
+              0)
+        << Read(dir / "out.txt");
+    const auto state = nlohmann::json::parse(Read(dir / "state.json"), nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    const auto& hero = state["hero"];
+    ASSERT_TRUE(hero.is_object()) << state.dump(2);
+    EXPECT_GE(Distance(hero["position"], start["hero"]["position"]), 3.0) << hero.dump(2);
+    EXPECT_TRUE(hero["isGrounded"].get<bool>()) << "landed after the jump";
+    EXPECT_FALSE(hero["isDead"].get<bool>());
+    EXPECT_DOUBLE_EQ(hero["currentHealth"].get<double>(), 2000.0);
+    EXPECT_NEAR(hero["position"][1].get<double>(), 0.0, 0.05) << "on the street";
+}
+
+}  // namespace
