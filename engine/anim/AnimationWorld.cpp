@@ -40,7 +40,8 @@ AnimationWorld* AnimationWorld::Find() {
     return Engine::Exists() ? Engine::Current().FindService<AnimationWorld>() : nullptr;
 }
 
-void AnimationWorld::Remove(Animator& animator) { Erase(animators_, &animator); }
+void AnimationWorld::Add(Animator& animator) { animators_.Add(animator, animator.GetInstanceID()); }
+void AnimationWorld::Remove(Animator& animator) { animators_.Remove(animator.GetInstanceID()); }
 void AnimationWorld::Remove(Animation& animation) { Erase(animations_, &animation); }
 void AnimationWorld::Remove(PlayableDirector& director) { Erase(directors_, &director); }
 
@@ -63,15 +64,14 @@ void AnimationWorld::StoreTimeline(const std::string& name, std::shared_ptr<cons
 }
 
 void AnimationWorld::TickAnimation() {
-    for (const Ref<Animator>& ref : Snapshot(animators_)) {
-        Animator* a = ref.get();
-        if (!a || !a->isActiveAndEnabled()) continue;
-        const float dt = a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
-                                                                          : Time::deltaTime();
-        a->Update(dt);
-        if (ref) a->DispatchAnimatorMove();
-        if (ref) a->DispatchAnimatorIK();
-    }
+    animators_.ForEach([](Animator& animator) {
+        const Ref<Animator> ref(&animator);  // a callback may destroy it between the stages
+        const float dt = animator.updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
+                                                                                 : Time::deltaTime();
+        animator.Update(dt);
+        if (ref) animator.DispatchAnimatorMove();
+        if (ref) animator.DispatchAnimatorIK();
+    });
     for (const Ref<Animation>& ref : Snapshot(animations_))
         if (Animation* a = ref.get(); a && a->isActiveAndEnabled()) a->Tick(Time::deltaTime());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameList.h"
 
 namespace engine {
 
@@ -28,7 +29,8 @@ public:
     // Null when no engine runs or the world was never made (destructors use it).
     static AnimationWorld* Find();
 
-    void Add(Animator& animator) { animators_.push_back(&animator); }
+    // Animators that are enabled on active objects (each keeps itself listed).
+    void Add(Animator& animator);
     void Remove(Animator& animator);
     void Add(Animation& animation) { animations_.push_back(&animation); }
     void Remove(Animation& animation);
@@ -47,7 +49,7 @@ private:
     Engine& engine_;
     Engine::HookId animationHook_ = 0;
     Engine::HookId timelineHook_ = 0;
-    std::vector<Animator*> animators_;
+    FrameList<Animator> animators_;
     std::vector<Animation*> animations_;
     std::vector<PlayableDirector*> directors_;
     std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> controllers_;

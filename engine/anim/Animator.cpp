@@ -44,12 +44,19 @@ int Animator::StringToHash(std::string_view name) {
     return id;
 }
 
-Animator::Animator() { AnimationWorld::Get().Add(*this); }
+Animator::Animator() { AnimationWorld::Get(); }
 
 Animator::Animator(std::string_view controllerAsset) : Animator() { LoadController(controllerAsset); }
 
 Animator::~Animator() {
     if (AnimationWorld* world = AnimationWorld::Find()) world->Remove(*this);
+}
+
+void Animator::OnActiveAndEnabledChanged(bool now) {
+    if (now)
+        AnimationWorld::Get().Add(*this);
+    else if (AnimationWorld* world = AnimationWorld::Find())
+        world->Remove(*this);
 }
 
 bool Animator::LoadController(std::string_view asset) {

@@ -163,6 +163,10 @@ public:
     void DispatchAnimatorMove();
     void DispatchAnimatorIK();
 
+protected:
+    // The world advances only animators enabled on active objects.
+    void OnActiveAndEnabledChanged(bool now) override;
+
 private:
     struct Param {
         AnimatorControllerParameterType type;

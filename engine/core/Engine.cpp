@@ -226,7 +226,7 @@ void Engine::ProcessSceneLoads() {
 // --- lifecycle ----------------------------------------------------------------------------------------
 
 void Engine::OnComponentAttached(GameObject& go, Component& component) {
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(&component)) {
+    if (auto* mb = ComponentCast<MonoBehaviour>(&component)) {
         mb->engineIndex_ = behaviours_.size();
         behaviours_.push_back(mb);
     }
@@ -256,6 +256,7 @@ void Engine::Reconcile(GameObject& go) {
             const bool should = go.activeInHierarchy_ && mb->enabled() && !mb->destroyed_;
             if (should && !mb->enableNotified_) {
                 mb->enableNotified_ = true;
+                ListForFrames(*mb, true);
                 if (!mb->started_ && !mb->startQueued_) {
                     mb->startQueued_ = true;
                     pendingStart_.emplace_back(mb);
@@ -263,9 +264,11 @@ void Engine::Reconcile(GameObject& go) {
                 Guard(*mb, "OnEnable", [mb] { mb->OnEnable(); });
             } else if (!should && mb->enableNotified_) {
                 mb->enableNotified_ = false;
+                ListForFrames(*mb, false);
                 Guard(*mb, "OnDisable", [mb] { mb->OnDisable(); });
             }
         }
+        NoteActiveAndEnabled(go);
     }
     const auto children = go.transform().children();
     for (Transform* child : children) Reconcile(child->gameObject());
@@ -285,7 +288,38 @@ void Engine::RunStarts() {
     }
 }
 
+void Engine::ListForFrames(MonoBehaviour& mb, bool listed) {
+    const std::uint64_t key = mb.GetInstanceID();
+    if (listed) {
+        if (mb.frameCallbacks_ & kFixedUpdate) fixedUpdates_.Add(mb, key);
+        if (mb.frameCallbacks_ & kUpdate) updates_.Add(mb, key);
+        if (mb.frameCallbacks_ & kLateUpdate) lateUpdates_.Add(mb, key);
+    } else {
+        fixedUpdates_.Remove(key);
+        updates_.Remove(key);
+        lateUpdates_.Remove(key);
+    }
+}
+
+void Engine::NoteActiveAndEnabled(Behaviour& b, bool now) {
+    if (b.listed_ == now) return;
+    b.listed_ = now;
+    Guard(b, "OnActiveAndEnabledChanged", [&b, now] { b.OnActiveAndEnabledChanged(now); });
+}
+
+void Engine::NoteActiveAndEnabled(GameObject& go) {
+    const bool active = go.activeInHierarchy_;
+    // Index loop: a module reacting to the change must not add components, but stay safe if one does.
+    for (std::size_t i = 0; i < go.components_.size(); ++i) {
+        Component* c = go.components_[i].get();
+        auto* b = ComponentCast<Behaviour>(c);
+        if (!b || ComponentCast<MonoBehaviour>(c)) continue;
+        NoteActiveAndEnabled(*b, active && b->enabled());
+    }
+}
+
 void Engine::RemoveBehaviour(MonoBehaviour& mb) {
+    ListForFrames(mb, false);
     if (mb.engineIndex_ < behaviours_.size() && behaviours_[mb.engineIndex_] == &mb) {
         behaviours_[mb.engineIndex_] = nullptr;
         behavioursDirty_ = true;
@@ -337,9 +371,11 @@ void Engine::DisableTree(GameObject& go) {
         if (wasActive) coroutines_.StopAll(mb);
         if (mb->enableNotified_) {
             mb->enableNotified_ = false;
+            ListForFrames(*mb, false);
             Guard(*mb, "OnDisable", [mb] { mb->OnDisable(); });
         }
     }
+    NoteActiveAndEnabled(go);
     const auto children = go.transform().children();
     for (Transform* child : children) DisableTree(child->gameObject());
 }
@@ -380,14 +416,15 @@ void Engine::DestroyNow(Object& object) {
     }
     auto* component = dynamic_cast<Component*>(&object);
     if (!component) return;
-    if (dynamic_cast<Transform*>(component)) {
+    if (ComponentCast<Transform>(component)) {
         Debug::LogError("[engine] Destroying the transform component is not permitted; destroy the game object instead");
         return;
     }
     GameObject& go = component->gameObject();
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(component)) {
+    if (auto* mb = ComponentCast<MonoBehaviour>(component)) {
         if (mb->enableNotified_) {
             mb->enableNotified_ = false;
+            ListForFrames(*mb, false);
             Guard(*mb, "OnDisable", [mb] { mb->OnDisable(); });
         }
         mb->destroyed_ = true;
@@ -395,6 +432,8 @@ void Engine::DestroyNow(Object& object) {
         CancelInvokes(mb, nullptr);
         if (mb->awoken_) Guard(*mb, "OnDestroy", [mb] { mb->OnDestroy(); });
         RemoveBehaviour(*mb);
+    } else if (auto* b = ComponentCast<Behaviour>(component)) {
+        NoteActiveAndEnabled(*b, false);
     }
     auto& list = go.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
@@ -508,11 +547,9 @@ void Engine::RunFixedSteps() {
         fixedAccumulator_ -= step;
         Time::s_fixedTime += step;
         Time::s_inFixedStep = true;
-        const std::size_t count = behaviours_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            MonoBehaviour* mb = behaviours_[i];
-            if (mb && mb->started_ && mb->enableNotified_) Guard(*mb, "FixedUpdate", [mb] { mb->FixedUpdate(); });
-        }
+        fixedUpdates_.ForEach([this](MonoBehaviour& mb) {
+            if (mb.started_ && mb.enableNotified_) Guard(mb, "FixedUpdate", [&mb] { mb.FixedUpdate(); });
+        });
         RunHooks(FramePhase::FixedStep);
         coroutines_.Resume(CoroutineScheduler::Pass::FixedUpdate);
         Time::s_inFixedStep = false;
@@ -534,11 +571,9 @@ void Engine::Step(float unscaledDelta) {
     RunFixedSteps();
     RunHooks(FramePhase::Input);
 
-    std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        MonoBehaviour* mb = behaviours_[i];
-        if (mb && mb->started_ && mb->enableNotified_) Guard(*mb, "Update", [mb] { mb->Update(); });
-    }
+    updates_.ForEach([this](MonoBehaviour& mb) {
+        if (mb.started_ && mb.enableNotified_) Guard(mb, "Update", [&mb] { mb.Update(); });
+    });
     coroutines_.Resume(CoroutineScheduler::Pass::Update);
     RunInvokes();
 
@@ -546,11 +581,9 @@ void Engine::Step(float unscaledDelta) {
     RunHooks(FramePhase::Timeline);
     RunHooks(FramePhase::Tween);
 
-    count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        MonoBehaviour* mb = behaviours_[i];
-        if (mb && mb->started_ && mb->enableNotified_) Guard(*mb, "LateUpdate", [mb] { mb->LateUpdate(); });
-    }
+    lateUpdates_.ForEach([this](MonoBehaviour& mb) {
+        if (mb.started_ && mb.enableNotified_) Guard(mb, "LateUpdate", [&mb] { mb.LateUpdate(); });
+    });
     RunHooks(FramePhase::Draw);
 
     coroutines_.Resume(CoroutineScheduler::Pass::EndOfFrame);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/CoroutineScheduler.h"
+#include "engine/core/FrameList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/ObjectApi.h"
@@ -162,6 +163,11 @@ private:
     void DestroyTree(GameObject& go);
     void FreeObject(GameObject& go);
     void RemoveBehaviour(MonoBehaviour& mb);
+    // Puts a script in, or takes it out of, the passes its class takes part in.
+    void ListForFrames(MonoBehaviour& mb, bool listed);
+    // Tells a non-script behaviour that "enabled on an active object" changed.
+    void NoteActiveAndEnabled(Behaviour& b, bool now);
+    void NoteActiveAndEnabled(GameObject& go);
     void CompactBehaviours();
     SceneData& NewScene(std::string name, int buildIndex);
     void ForEachBehaviour(const std::function<void(MonoBehaviour&)>& fn);
@@ -177,6 +183,10 @@ private:
 
     std::vector<MonoBehaviour*> behaviours_;
     bool behavioursDirty_ = false;
+    // Scripts that are enabled on active objects, per pass they override.
+    FrameList<MonoBehaviour> fixedUpdates_;
+    FrameList<MonoBehaviour> updates_;
+    FrameList<MonoBehaviour> lateUpdates_;
     std::vector<Ref<MonoBehaviour>> pendingStart_;
     CoroutineScheduler coroutines_;
     std::vector<InvokeEntry> invokes_;

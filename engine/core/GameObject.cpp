@@ -9,6 +9,7 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) {
     name_ = std::move(name);
     transform_ = transform.get();
     static_cast<Component*>(transform_)->gameObject_ = this;
+    static_cast<Component*>(transform_)->typeId_ = component_type::ConcreteIdOf(*transform_);
     components_.push_back(std::move(transform));
 }
 
@@ -36,6 +37,7 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> owned, Transform* pare
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->typeId_ = component_type::ConcreteIdOf(*raw);
     components_.push_back(std::move(component));
     Engine::Current().OnComponentAttached(*this, *raw);
 }

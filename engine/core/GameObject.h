@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ public:
     Transform& transform() const { return *transform_; }
     Scene scene() const;
     SceneData* sceneData() const { return scene_; }
+    // Place among its scene's objects: grows with creation (and with a move to another scene).
+    std::size_t sceneOrder() const { return sceneIndex_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
@@ -119,6 +122,8 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    if constexpr (std::is_base_of_v<MonoBehaviour, T>)
+        static_cast<MonoBehaviour*>(raw)->frameCallbacks_ = detail::FrameCallbacksOf<T>();
     AttachComponent(std::move(owned));
     return raw;
 }
@@ -126,7 +131,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -134,7 +139,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -145,7 +150,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> out;
     for (const GameObject* go : objects)
         for (const auto& c : go->components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 

@@ -6,9 +6,11 @@
 // when destroyed after it woke. Deactivating the object stops its coroutines; disabling only the component does
 // not. Delayed calls (Invoke) run on scaled time whatever the state and die with the component.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/Component.h"
@@ -19,6 +21,10 @@ namespace engine {
 class Collider;
 class Collision;
 class Engine;
+class GameObject;
+
+// The per-frame hooks a script class overrides; the engine only visits a script in the passes it takes part in.
+enum FrameCallback : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllFrameCallbacks = 7 };
 
 class MonoBehaviour : public Behaviour {
 public:
@@ -72,6 +78,7 @@ public:
 
 private:
     friend class Engine;
+    friend class GameObject;
     void RegisterMessageRaw(std::string name, MessageHandler handler);
 
     std::unique_ptr<std::unordered_map<std::string, MessageHandler>> messages_;
@@ -81,7 +88,31 @@ private:
     bool enableNotified_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    std::uint8_t frameCallbacks_ = kAllFrameCallbacks;  // narrowed by AddComponent from the class
 };
+
+namespace detail {
+// Whether T (or a class between it and MonoBehaviour) overrides the hook; a name that cannot be taken
+// (overloaded, hidden) counts as overridden.
+#define ENGINE_OVERRIDES_HOOK(Hook)                                                                   \
+    template <class T>                                                                                \
+    constexpr bool Overrides##Hook() {                                                                \
+        if constexpr (requires { &T::Hook; })                                                         \
+            return !std::is_same_v<decltype(&T::Hook), void (MonoBehaviour::*)()>;                     \
+        else                                                                                          \
+            return true;                                                                              \
+    }
+ENGINE_OVERRIDES_HOOK(FixedUpdate)
+ENGINE_OVERRIDES_HOOK(Update)
+ENGINE_OVERRIDES_HOOK(LateUpdate)
+#undef ENGINE_OVERRIDES_HOOK
+
+template <class T>
+constexpr std::uint8_t FrameCallbacksOf() {
+    return static_cast<std::uint8_t>((OverridesFixedUpdate<T>() ? kFixedUpdate : 0) |
+                                     (OverridesUpdate<T>() ? kUpdate : 0) | (OverridesLateUpdate<T>() ? kLateUpdate : 0));
+}
+}  // namespace detail
 
 // Reads a message argument as Arg; numbers convert between int, float and double.
 bool MessageArgAs(const std::any& arg, std::any& out, const std::type_info& wanted);

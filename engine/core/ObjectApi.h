@@ -25,7 +25,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
             if (!go || go->destroyRequested()) continue;
             if (!includeInactive && !go->activeInHierarchy()) continue;
             for (const auto& c : go->components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
         }
     return out;
 }
@@ -37,7 +37,7 @@ T* FindObjectOfType(bool includeInactive = false) {
             if (!go || go->destroyRequested()) continue;
             if (!includeInactive && !go->activeInHierarchy()) continue;
             for (const auto& c : go->components())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (T* t = ComponentCast<T>(c.get())) return t;
         }
     return nullptr;
 }

@@ -34,7 +34,15 @@ RenderWorld& RenderWorld::Get() { return Engine::Current().Service<RenderWorld>(
 RenderWorld* RenderWorld::Find() { return Engine::Exists() ? Engine::Current().FindService<RenderWorld>() : nullptr; }
 
 void RenderWorld::Remove(Camera& c) { Erase(cameras_, &c); }
-void RenderWorld::Remove(Renderer& r) { Erase(renderers_, &r); }
+void RenderWorld::Add(Renderer& r) {
+    renderers_.Add(r, r.GetInstanceID());
+    if (auto* trail = ComponentCast<TrailRenderer>(&r)) trails_.Add(*trail, r.GetInstanceID());
+}
+
+void RenderWorld::Remove(Renderer& r) {
+    renderers_.Remove(r.GetInstanceID());
+    trails_.Remove(r.GetInstanceID());
+}
 void RenderWorld::Remove(ParticleSystem& p) { Erase(particles_, &p); }
 void RenderWorld::Remove(Light& l) { Erase(lights_, &l); }
 
@@ -52,11 +60,7 @@ void RenderWorld::StoreMesh(const std::string& name, std::shared_ptr<const Mesh>
 
 void RenderWorld::Tick() {
     const float dt = Time::deltaTime();
-    std::vector<Ref<TrailRenderer>> trails;
-    for (Renderer* r : renderers_)
-        if (auto* t = dynamic_cast<TrailRenderer*>(r)) trails.emplace_back(t);
-    for (const Ref<TrailRenderer>& t : trails)
-        if (t && t->isActiveAndEnabled()) t->Tick(dt);
+    trails_.ForEach([dt](TrailRenderer& t) { t.Tick(dt); });
     const std::vector<Ref<ParticleSystem>> systems(particles_.begin(), particles_.end());
     for (const Ref<ParticleSystem>& p : systems)
         if (p && p->gameObject().activeInHierarchy()) p->Tick(dt);
@@ -65,9 +69,9 @@ void RenderWorld::Tick() {
 RenderFrame RenderWorld::Collect() const {
     RenderFrame frame;
     frame.cameras = Camera::allCameras();
-    for (const Renderer* r : renderers_) {
+    for (Renderer* r : renderers_.Snapshot()) {
         if (!r->isActiveAndEnabled()) continue;
-        if (const auto* mr = dynamic_cast<const MeshRenderer*>(r)) {
+        if (const auto* mr = ComponentCast<const MeshRenderer>(r)) {
             MeshDraw draw;
             draw.renderer = mr;
             draw.mesh = mr->mesh();
@@ -76,9 +80,9 @@ RenderFrame RenderWorld::Collect() const {
             draw.localToWorld = mr->localToWorldMatrix();
             draw.layer = mr->gameObject().layer();
             frame.meshes.push_back(draw);
-        } else if (const auto* line = dynamic_cast<const LineRenderer*>(r)) {
+        } else if (const auto* line = ComponentCast<const LineRenderer>(r)) {
             frame.lines.push_back(line);
-        } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(r)) {
+        } else if (const auto* trail = ComponentCast<const TrailRenderer>(r)) {
             frame.trails.push_back(trail);
         }
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameList.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
@@ -57,7 +58,8 @@ public:
     const std::vector<Camera*>& cameras() const { return cameras_; }
     void Add(Camera& c) { cameras_.push_back(&c); }
     void Remove(Camera& c);
-    void Add(Renderer& r) { renderers_.push_back(&r); }
+    // Renderers enabled on active objects (each keeps itself listed); trails also in a list of their own.
+    void Add(Renderer& r);
     void Remove(Renderer& r);
     void Add(ParticleSystem& p) { particles_.push_back(&p); }
     void Remove(ParticleSystem& p);
@@ -78,7 +80,8 @@ private:
     Engine& engine_;
     Engine::HookId hook_ = 0;
     std::vector<Camera*> cameras_;
-    std::vector<Renderer*> renderers_;
+    FrameList<Renderer> renderers_;
+    FrameList<TrailRenderer> trails_;
     std::vector<ParticleSystem*> particles_;
     std::vector<Light*> lights_;
     RenderSettingsData settings_;

@@ -9,10 +9,17 @@
 
 namespace engine {
 
-Renderer::Renderer() { RenderWorld::Get().Add(*this); }
+Renderer::Renderer() { RenderWorld::Get(); }
 
 Renderer::~Renderer() {
     if (RenderWorld* world = RenderWorld::Find()) world->Remove(*this);
+}
+
+void Renderer::OnActiveAndEnabledChanged(bool now) {
+    if (now)
+        RenderWorld::Get().Add(*this);
+    else if (RenderWorld* world = RenderWorld::Find())
+        world->Remove(*this);
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {

@@ -50,6 +50,10 @@ public:
     // The box around `local` once transformed by `matrix`.
     static Bounds TransformBounds(const Bounds& local, const Matrix4x4& matrix);
 
+protected:
+    // Only renderers enabled on active objects are listed for drawing.
+    void OnActiveAndEnabledChanged(bool now) override;
+
 private:
     std::vector<std::shared_ptr<Material>> materials_;
     bool ownsFirst_ = false;

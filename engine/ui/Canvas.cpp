@@ -72,7 +72,19 @@ void Canvas::Awake() {
     Refresh();
 }
 
-void Canvas::OnEnable() { Refresh(); }
+Canvas::~Canvas() { Unlist(); }
+
+void Canvas::OnEnable() {
+    Engine::Current().Service<UiService>().AddCanvas(*this);
+    Refresh();
+}
+
+void Canvas::OnDisable() { Unlist(); }
+
+void Canvas::Unlist() {
+    if (!Engine::Exists()) return;
+    if (auto* ui = Engine::Current().FindService<UiService>()) ui->RemoveCanvas(*this);
+}
 
 Canvas& CreateScreenCanvas(const std::string& name, int sortingOrder, float match) {
     return MakeScreenCanvas(*GameObject::CreateWith<RectTransform>(name), sortingOrder, match);

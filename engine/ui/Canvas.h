@@ -40,10 +40,14 @@ public:
     // Brings a root screen-space canvas in line with the screen size and its scaler.
     void Refresh();
 
+    ~Canvas() override;
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void Unlist();
+
     float scaleFactor_ = 1.0f;
 };
 

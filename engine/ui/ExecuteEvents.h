@@ -20,7 +20,7 @@ bool ExecuteOn(GameObject* target, F&& fn) {
     std::vector<H*> handlers;
     std::vector<Component*> owners;
     for (const auto& c : target->components())
-        if (auto* h = dynamic_cast<H*>(c.get()); h && detail::TakesEvents(*c)) {
+        if (auto* h = ComponentCast<H>(c.get()); h && detail::TakesEvents(*c)) {
             handlers.push_back(h);
             owners.push_back(c.get());
         }
@@ -38,7 +38,7 @@ GameObject* GetEventHandler(GameObject* root) {
     for (Transform* t = root ? &root->transform() : nullptr; t; t = t->parent()) {
         GameObject& go = t->gameObject();
         for (const auto& c : go.components())
-            if (dynamic_cast<H*>(c.get()) && detail::TakesEvents(*c)) return &go;
+            if (ComponentCast<H>(c.get()) && detail::TakesEvents(*c)) return &go;
     }
     return nullptr;
 }

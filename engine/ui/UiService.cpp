@@ -62,7 +62,7 @@ void Walk(Transform& t, Batch& batch, std::vector<Batch>& batches, bool clipped,
             clipped = true;
         }
     for (const auto& c : go.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->enabled())
             batch.graphics.push_back(OrderedGraphic{g, batch.canvas, batch.sortingOrder, 0, clipped, clip});
     for (Transform* child : std::vector<Transform*>(t.children())) Walk(*child, batch, batches, clipped, clip, false);
 }
@@ -71,19 +71,8 @@ void RefreshTree(Transform& t) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
     for (const auto& c : go.components())
-        if (auto* layout = dynamic_cast<LayoutGroup*>(c.get()); layout && layout->enabled()) layout->SetLayout();
+        if (auto* layout = ComponentCast<LayoutGroup>(c.get()); layout && layout->enabled()) layout->SetLayout();
     for (Transform* child : t.children()) RefreshTree(*child);
-}
-
-std::vector<Canvas*> RootCanvases() {
-    std::vector<Canvas*> out;
-    for (SceneData* scene : LoadedScenes())
-        for (const auto& go : scene->objects) {
-            if (!go || go->destroyRequested() || !go->activeInHierarchy()) continue;
-            auto* c = go->GetComponent<Canvas>();
-            if (c && c->enabled() && c->isRootCanvas()) out.push_back(c);
-        }
-    return out;
 }
 
 }  // namespace
@@ -94,6 +83,25 @@ UiService::UiService(Engine& engine) : engine_(engine) {
 
 UiService::~UiService() {
     if (auto* input = engine_.FindService<InputService>()) input->RemovePointerStage(stage_);
+}
+
+void UiService::AddCanvas(Canvas& canvas) { canvases_.Add(canvas, canvas.GetInstanceID()); }
+
+void UiService::RemoveCanvas(Canvas& canvas) { canvases_.Remove(canvas.GetInstanceID()); }
+
+std::vector<Canvas*> UiService::RootCanvases() const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : canvases_.Snapshot())
+        if (!c->gameObject().destroyRequested() && c->isRootCanvas()) out.push_back(c);
+    // Ties in sorting order go by the order the canvases appear in the loaded scenes.
+    const std::vector<SceneData*> scenes = engine_.LoadedScenes();
+    auto rank = [&scenes](const Canvas* c) {
+        const SceneData* scene = c->gameObject().sceneData();
+        const auto at = std::find(scenes.begin(), scenes.end(), scene) - scenes.begin();
+        return std::pair<std::ptrdiff_t, std::size_t>(at, c->gameObject().sceneOrder());
+    };
+    std::sort(out.begin(), out.end(), [&rank](const Canvas* a, const Canvas* b) { return rank(a) < rank(b); });
+    return out;
 }
 
 void UiService::Refresh() {

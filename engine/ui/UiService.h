@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameList.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputService.h"
 #include "engine/math/Rect.h"
@@ -54,6 +55,11 @@ public:
     bool IsPointerOver(int pointerId) const;
     bool IsAnyPointerOver() const;
 
+    // Canvases that are enabled on active objects (Canvas keeps itself listed); root ones in scene order.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+    std::vector<Canvas*> RootCanvases() const;
+
     void RegisterEventSystem(EventSystem& system);
     void UnregisterEventSystem(EventSystem& system);
     EventSystem* currentEventSystem() const;
@@ -85,6 +91,7 @@ private:
     InputService::StageId stage_ = 0;
     std::map<int, PointerState> pointers_;
     std::vector<Ref<EventSystem>> systems_;
+    FrameList<Canvas> canvases_;
 };
 
 }  // namespace engine::ui

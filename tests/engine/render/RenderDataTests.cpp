@@ -160,6 +160,31 @@ TEST(RenderWorldTest, CollectListsOnlyWhatIsActiveAndEnabled) {
     EXPECT_TRUE(frame.settings.fog);
 }
 
+TEST(RenderWorldTest, CollectFollowsRenderersSwitchedOffAndOnInCreationOrder) {
+    testing::World world;
+    GameObject* a = CreatePrimitive(PrimitiveType::Cube, "A");
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* b = CreatePrimitive(PrimitiveType::Cube, "B");
+    b->transform().SetParent(&parent->transform());
+    GameObject* c = CreatePrimitive(PrimitiveType::Cube, "C");
+    auto names = [] {
+        std::vector<std::string> out;
+        for (const MeshDraw& d : RenderWorld::Get().Collect().meshes) out.push_back(d.renderer->name());
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
+    a->GetComponent<MeshRenderer>()->SetEnabled(false);
+    parent->SetActive(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"C"}));
+    parent->SetActive(true);
+    a->GetComponent<MeshRenderer>()->SetEnabled(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
+    DestroyImmediate(c->GetComponent<MeshRenderer>());
+    Destroy(a);
+    world.StepFrames(1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"B"}));
+}
+
 TEST(RenderSettingsTest, FogFactorsAndPerRunDefaults) {
     {
         testing::World world;

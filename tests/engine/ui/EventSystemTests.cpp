@@ -135,6 +135,37 @@ TEST_F(RoutingTest, RaycastAllListsHitsTopMostFirst) {
     EXPECT_EQ(names, (std::vector<std::string>{"Over", "Child", "Mid", "Back"}));
 }
 
+TEST_F(RoutingTest, CanvasesSwitchedOffAndOnKeepTheirSceneOrder) {
+    ui::Canvas* first = kit.MakeCanvas("First");
+    ui::Canvas* second = kit.MakeCanvas("Second");
+    UiKit::MakeImage("A", first->transform(), {0, 0}, {100, 100});
+    UiKit::MakeImage("B", second->transform(), {0, 0}, {100, 100});
+    world.StepFrames(1);
+    auto topHit = [] {
+        ui::PointerEventData data;
+        data.position = Vector2(640, 360);
+        std::vector<ui::RaycastResult> hits;
+        ui::EventSystem::current()->RaycastAll(data, hits);
+        return hits.empty() ? std::string() : hits.front().gameObject->name();
+    };
+    EXPECT_EQ(topHit(), "B");
+    second->SetEnabled(false);
+    EXPECT_EQ(topHit(), "A");
+    first->gameObject().SetActive(false);
+    EXPECT_EQ(topHit(), "");
+    first->gameObject().SetActive(true);
+    second->SetEnabled(true);
+    EXPECT_EQ(topHit(), "B") << "equal sorting orders go by scene order, not by when a canvas came back";
+    second->SetEnabled(false);
+    second->SetEnabled(true);
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    EXPECT_EQ(topHit(), "B");
+    Destroy(&second->gameObject());
+    world.StepFrames(1);
+    EXPECT_EQ(topHit(), "A");
+}
+
 TEST_F(RoutingTest, DragGoesToTheDragHandlerAndSuppressesTheClick) {
     ui::Canvas* canvas = kit.MakeCanvas();
     ui::Image* area = UiKit::MakeImage("Area", canvas->transform(), {0, 0}, {400, 400});
