@@ -116,6 +116,7 @@ void Engine::MoveToScene(GameObject& root, SceneData& scene) {
         for (Transform* child : tree[i]->transform().children()) tree.push_back(&child->gameObject());
     for (GameObject* go : tree) {
         auto owned = std::move(from->objects[go->sceneIndex_]);
+        sceneHoles_ = true;
         go->scene_ = &scene;
         go->sceneIndex_ = scene.objects.size();
         scene.objects.push_back(std::move(owned));
@@ -403,6 +404,7 @@ void Engine::FreeObject(GameObject& go) {
     for (auto* mb : go.GetComponents<MonoBehaviour>()) RemoveBehaviour(*mb);
     SceneData* scene = go.scene_;
     auto owned = std::move(scene->objects[go.sceneIndex_]);
+    sceneHoles_ = true;
     owned.reset();
 }
 
@@ -459,7 +461,9 @@ void Engine::ProcessDestroys() {
         for (auto& ref : queue)
             if (Object* o = ref.get()) DestroyNow(*o);
     }
+    // Close the gaps freed objects left, only when there are some: most frames destroy nothing.
     for (auto& scene : scenes_) {
+        if (!sceneHoles_) break;
         if (!scene) continue;
         auto& objs = scene->objects;
         std::size_t out = 0;
@@ -471,6 +475,7 @@ void Engine::ProcessDestroys() {
             }
         objs.resize(out);
     }
+    sceneHoles_ = false;
     CompactBehaviours();
 }
 

@@ -197,6 +197,7 @@ private:
     std::vector<int> pendingUnloads_;
     std::vector<Hook> hooks_;
     HookId nextHookId_ = 1;
+    bool sceneHoles_ = false;  // freed or moved objects left null slots in a scene
     double fixedAccumulator_ = 0.0;
     bool quit_ = false;
 
