@@ -1,11 +1,13 @@
 #include "core/AssignMapTransform.h"
 
-#include "core/ComponentLinks.h"
+#include "city/VehicleComponents.h"
 #include "engine/core/GameObject.h"
+#include "platform/minimap/MapCanvasController.h"
 
 void AssignMapTransform::OnDisable() {
     engine::GameObject* vehicle = nullptr;
     for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Player"))
-        if (component_links::IsVehicle(*go)) vehicle = go;
-    if (vehicle) component_links::SetMinimapPlayer(&vehicle->transform());
+        if (go->GetComponent<VehicleComponents>()) vehicle = go;
+    auto* minimap = platform::minimap::MapCanvasController::instance.get();
+    if (vehicle && minimap) minimap->playerTransform = &vehicle->transform();
 }

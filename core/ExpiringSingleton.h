@@ -10,12 +10,12 @@
 #include <mutex>
 #include <string>
 
-#include "core/SingletonRun.h"
 #include "core/TypeName.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 
 namespace singleton_detail {
@@ -32,7 +32,7 @@ public:
 
 protected:
     static bool& Quitting() {
-        static PerRun<RunState> state;
+        static engine::PerRun<RunState> state;
         return state.Get().applicationIsQuitting;
     }
 

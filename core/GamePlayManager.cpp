@@ -3,7 +3,6 @@
 #include <string>
 
 #include "city/GetInOutVehicleManager.h"
-#include "core/GameplayAds.h"
 #include "core/PickItemManager.h"
 #include "core/TQConstants.h"
 #include "engine/core/ObjectApi.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/analytics/ByteBrew.h"
+#include "services/Zorvanta.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void GamePlayManager::ShowHealthRewardPopUp() {
 void GamePlayManager::Rewarded(std::function<void()> reward) {
     // The reward step must not outlive this manager (a reload while the video plays).
     engine::Ref<GamePlayManager> self = this;
-    GameplayAds::showRewardedVideoAds(GameplayAds::Placement::GamePlay, kSubPlacement,
+    if (Zorvanta* ads = Zorvanta::Instance()) ads->showRewardedVideoAds(Zorvanta::Placeholders::GamePlay, kSubPlacement,
                                       [self, reward = std::move(reward)] {
                                           if (self) reward();
                                       });
@@ -114,8 +114,9 @@ void GamePlayManager::HealthReward() {
 }
 
 void GamePlayManager::ShowADForPickCars() {
-    if (GameplayAds::isRewardedVideoAvailable(GameplayAds::Placement::GamePlay, true)) {
-        GameplayAds::showRewardedVideoAds(GameplayAds::Placement::GamePlay, kSubPlacement, [] {
+    Zorvanta* ads = Zorvanta::Instance();
+    if (ads && ads->isRewardedVideoAvailable(Zorvanta::Placeholders::GamePlay, true)) {
+        ads->showRewardedVideoAds(Zorvanta::Placeholders::GamePlay, kSubPlacement, [] {
             if (GetInOutVehicleManager::instance) GetInOutVehicleManager::instance->GetInVehicle();
         });
     }
@@ -157,7 +158,7 @@ void GamePlayManager::SpawnHelicopterOnAd() {
     Rewarded([this] { SpawnHelicopter(); });
 }
 
-void GamePlayManager::ShowAdInter() { GameplayAds::ShowInterestitial(GameplayAds::Placement::GamePlay, kSubPlacement); }
+void GamePlayManager::ShowAdInter() { if (Zorvanta* ads = Zorvanta::Instance()) ads->ShowInterestitial(Zorvanta::Placeholders::GamePlay, kSubPlacement); }
 
 void GamePlayManager::ManageTimeScale(float timeScale) { engine::Time::SetTimeScale(timeScale); }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/GameMessages.h"
-#include "core/GameplayAds.h"
 #include "core/GlobalGameManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,6 +13,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/CustomAdsManager.h"
+#include "services/Zorvanta.h"
 
 void GlobalGiftManager::SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
@@ -87,9 +88,9 @@ void GlobalGiftManager::CleanUp() {
     // The panel of the gift that was shown; the video below always pays gift 0.
     const int shownGift = currentGiftIndex;
     if (returnValue) {
-        if (GameplayAds::isRewardedVideoLoaded()) {
+        if (CustomAdsManager::isRewardedVideoLoaded()) {
             currentGiftIndex = 0;
-            GameplayAds::showRewardedVideoAds(GameplayAds::Placement::GamePlay, "GamePlay",
+            if (Zorvanta* ads = Zorvanta::Instance()) ads->showRewardedVideoAds(Zorvanta::Placeholders::GamePlay, "GamePlay",
                                               [handle = engine::Ref<GlobalGiftManager>(this)] {
                                                   if (handle) handle->giveAppropriateReward();
                                               });

@@ -1,10 +1,10 @@
 #include "core/IntroCutsceneScript.h"
 
-#include "core/GameplayAds.h"
 #include "core/GlobalSoundManager.h"
 #include "core/TQConstants.h"
 #include "engine/core/Scene.h"
 #include "platform/analytics/ByteBrew.h"
+#include "services/Zorvanta.h"
 
 namespace {
 using platform::bytebrew::ByteBrew;
@@ -32,8 +32,9 @@ void IntroCutsceneScript::LoadTutorial() {
 }
 
 void IntroCutsceneScript::SkipCutscene() {
-    if (GameplayAds::isRewardedVideoAvailable(GameplayAds::Placement::GamePlay, true)) {
-        GameplayAds::showRewardedVideoAds(GameplayAds::Placement::GamePlay, "GamePlay",
+    Zorvanta* ads = Zorvanta::Instance();
+    if (ads && ads->isRewardedVideoAvailable(Zorvanta::Placeholders::GamePlay, true)) {
+        ads->showRewardedVideoAds(Zorvanta::Placeholders::GamePlay, "GamePlay",
                                           [handle = engine::Ref<IntroCutsceneScript>(this)] {
                                               if (handle) handle->LoadTutorial();
                                           });

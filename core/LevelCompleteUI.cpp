@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "core/CityLinks.h"
-#include "core/GameplayAds.h"
 #include "core/GlobalGameManager.h"
+#include "core/GlobalGiftManager.h"
 #include "core/GlobalSoundManager.h"
 #include "core/LocalGameManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "services/CustomAdsManager.h"
+#include "services/Zorvanta.h"
 
 namespace {
 
@@ -98,9 +99,9 @@ engine::Coroutine LevelCompleteUI::Reveal(bool failed) {
     co_await engine::WaitForSecondsRealtime(kHoldSeconds);
     co_await engine::WaitForSecondsRealtime(kHoldSeconds);
 
-    if (GameplayAds::isRewardedVideoLoaded() && doubleCoins)
+    if (CustomAdsManager::isRewardedVideoLoaded() && doubleCoins)
         if (auto* animator = doubleCoins->GetComponent<engine::Animator>()) animator->SetEnabled(true);
-    GameplayAds::ShowInterestitial(GameplayAds::Placement::GamePlay, "GamePlay");
+    if (Zorvanta* ads = Zorvanta::Instance()) ads->ShowInterestitial(Zorvanta::Placeholders::GamePlay, "GamePlay");
     // One credit per result: showing the same result's panel again must not pay it twice.
     if (credited_ && creditedKey_ == key) co_return;
     credited_ = true;
@@ -128,7 +129,9 @@ void LevelCompleteUI::continuePressed() {
 }
 
 void LevelCompleteUI::DoubleCoinsViedoClick() {
-    if (GameplayAds::isRewardedVideoLoaded()) city_links::GiveGift(1);
+    if (!CustomAdsManager::isRewardedVideoLoaded()) return;
+    if (GlobalGiftManager* gifts = Singleton<GlobalGiftManager>::Instance())
+        gifts->initGiftSystemAndGiveGift(1, false, nullptr);
 }
 
 void LevelCompleteUI::DoubleTheCoins() { StartCoroutine(DoubleRoutine()); }

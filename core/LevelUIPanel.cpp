@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/GameplayAds.h"
 #include "core/GlobalGameManager.h"
-#include "core/MenuAds.h"
 #include "core/PermenentUIPanelHandler.h"
 #include "core/TQConstants.h"
 #include "engine/core/Log.h"
@@ -14,6 +12,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/ads/MaxSdk.h"
+#include "platform/ads/MobileAds.h"
+#include "services/Zorvanta.h"
 
 using engine::PlayerPrefs;
 
@@ -84,7 +85,9 @@ void LevelUIPanel::LevelButtonPressed(int index) {
 
 void LevelUIPanel::Play() {
     if (PermenentUIPanelHandler* p = PermenentUIPanelHandler::Instance.get()) p->ShowLoading(true);
-    MenuAds::showBigBanner(GameplayAds::Placement::Menu, "Menu", BannerPosition::TopRight);
+    if (Zorvanta* ads = Zorvanta::Instance())
+            ads->showBigBanner(Zorvanta::Placeholders::Menu, "Menu", platform::admob::AdPosition::TopRight,
+                               platform::max::BannerPosition::TopRight);
     if (PlayerPrefs::GetInt(kTutorialDonePref, 0) != 1) {
         engine::SceneManager::LoadScene(TQConstants::INTRO_SCENE_NAME);
         return;

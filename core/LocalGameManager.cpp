@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <string>
 
-#include "core/CityLinks.h"
-#include "core/GameplayAds.h"
 #include "core/GlobalGameManager.h"
+#include "core/GlobalGiftManager.h"
 #include "core/GlobalSoundManager.h"
 #include "core/HelperFunctionsTQ.h"
+#include "core/KelMessagingSystem.h"
+#include "core/ObjectiveManager.h"
 #include "core/PermenentUIPanelHandler.h"
 #include "core/QuestConstantsTQ.h"
 #include "core/SoundManager.h"
 #include "core/StoreLinks.h"
 #include "core/TQConstants.h"
+#include "core/TextPopupController.h"
 #include "core/UIManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
@@ -23,8 +25,12 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "hero/PlayerHealth.h"
+#include "hero/PlayerManager.h"
 #include "quests/MegaMissionManager.h"
 #include "quests/SemiMission.h"
+#include "services/CustomAdsManager.h"
+#include "services/Zorvanta.h"
 #include "shop/TaviroShop.h"
 #include "sidegame/SniperSoundManager.h"
 #include "sidegame/TimeManager.h"
@@ -57,6 +63,22 @@ void ButtonSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->EffectsSounds(sound->buttonSound);
 }
 
+// The seconds a floating text stays fully visible when no controller is in the scene.
+constexpr float kDefaultPopupSeconds = 4.0f;
+
+void ForceResetAllPanels() {
+    if (KelMessagingSystem* messaging = KelMessagingSystem::Instance()) messaging->forceResetAllPanels();
+}
+
+void GiveGift(int index) {
+    if (GlobalGiftManager* gifts = Singleton<GlobalGiftManager>::Instance()) {
+        gifts->initGiftSystemAndGiveGift(index, false, nullptr);
+        return;
+    }
+    engine::Debug::LogWarning("[city] no gift popup in the scene, gift " + std::to_string(index) +
+                              " not offered");
+}
+
 bool HasNetwork() {
     return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
@@ -87,7 +109,7 @@ void LocalGameManager::Start() {
     engine::Time::SetTimeScale(1.0f);
     for (auto& stuff : startStuff)
         if (stuff) stuff->SetActive(true);
-    GameplayAds::ShowBannerAd();
+    CustomAdsManager::ShowBannerAd();
     if (PermenentUIPanelHandler* permanent = PermenentUIPanelHandler::Instance.get())
         if (permanent->PlayerPower) permanent->PlayerPower->SetActive(true);
     if (SoundManager* sound = SoundManager::Instance()) {
@@ -98,7 +120,7 @@ void LocalGameManager::Start() {
     if (textPoints) textPoints->text = std::to_string(currentPoint);
     GlobalGameManager* global = Global();
     if (HelperFunctionsTQ::CanShowAdOnGameplayStart() && global && global->canShowAdOnGpStart) {
-        GameplayAds::ShowInterestitial(GameplayAds::Placement::GamePlay, "GamePlay");
+        if (Zorvanta* ads = Zorvanta::Instance()) ads->ShowInterestitial(Zorvanta::Placeholders::GamePlay, "GamePlay");
         global->canShowAdOnGpStart = false;
     }
     if (HelperFunctionsTQ::AdShownOnIntroScene()) HelperFunctionsTQ::SetCanShowAdOnGameplayStart();
@@ -130,13 +152,23 @@ void LocalGameManager::ResumeGameAfterAd() {
 }
 
 void LocalGameManager::AddPoints(int points, const engine::Vector3& worldPosition) {
-    const float delay = city_links::ShowPointsPopup("+" + std::to_string(points), worldPosition);
+    TextPopupController* popups = TextPopupController::Instance();
+    float delay = kDefaultPopupSeconds;
+    if (popups) {
+        popups->CreatePopup(worldPosition, "+" + std::to_string(points));
+        delay = popups->popupDisableTimer;
+    }
     // Every award gets its own delayed call, so overlapping awards each credit their own amount.
     Invoke("AddPoints#" + std::to_string(++awardCounter_), delay, [this, points] { Credit(points); });
 }
 
 void LocalGameManager::AddPointsAtCentre(int points, const std::string& text) {
-    const float delay = city_links::ShowPointsPopupAtCentre(text);
+    TextPopupController* popups = TextPopupController::Instance();
+    float delay = kDefaultPopupSeconds;
+    if (popups) {
+        popups->CreatePopup(text);
+        delay = popups->popupDisableTimer;
+    }
     Invoke("AddPoints#" + std::to_string(++awardCounter_), delay, [this, points] { Credit(points); });
 }
 
@@ -169,7 +201,9 @@ void LocalGameManager::Fail(LevelFailWajah reason) {
 
 void LocalGameManager::HealPlayer() {
     isLevelFailed = false;
-    if (healPlayerHook) healPlayerHook();
+    PlayerManager* players = PlayerManager::instance.get();
+    if (engine::Transform* player = players ? players->currentPlayer.get() : nullptr)
+        if (auto* health = player->GetComponent<PlayerHealth>()) health->currentHealth = kHealedHealth;
     engine::Time::SetTimeScale(1.0f);
 }
 
@@ -256,13 +290,13 @@ void LocalGameManager::StartMissionDelay() {
 
 void LocalGameManager::OnBack() {
     engine::Time::SetTimeScale(1.0f);
-    city_links::ForceResetAllPanels();
+    ForceResetAllPanels();
     engine::SceneManager::LoadScene(TQConstants::MAINMENU_SCENE_NAME);
     ButtonSound();
 }
 
 void LocalGameManager::Reset() {
-    city_links::ForceResetAllPanels();
+    ForceResetAllPanels();
     engine::Time::SetTimeScale(1.0f);
     ReloadActiveScene();
 }
@@ -273,7 +307,7 @@ void LocalGameManager::OnPause() {
     engine::Time::SetTimeScale(0.0f);
     if (SoundManager* sound = SoundManager::Instance()) sound->PauseAll();
     if (UIManager* ui = UIManager::instance.get()) ui->UIHandler(UIState::pause);
-    GameplayAds::ShowGPEndAd();
+    CustomAdsManager::ShowGPEndAd();
 }
 
 void LocalGameManager::OnResume() {
@@ -287,24 +321,28 @@ void LocalGameManager::OnResume() {
 void LocalGameManager::StartNextLevel() {
     engine::Time::SetTimeScale(1.0f);
     engine::PlayerPrefs::SetInt(kNextLevelClickedPref, 1);
-    city_links::ForceResetAllPanels();
+    ForceResetAllPanels();
     ButtonSound();
     ReloadActiveScene();
 }
 
 void LocalGameManager::OnClose() {
-    city_links::ForceResetAllPanels();
-    GameplayAds::ShowGPEndAd();
+    ForceResetAllPanels();
+    CustomAdsManager::ShowGPEndAd();
     engine::SceneManager::LoadScene(TQConstants::GAMEPLAY_SCENE_NAME);
 }
 
 void LocalGameManager::ShowObjective() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayNarrator(completeAllMissionsClip);
-    city_links::ShowObjectiveBanner("MISSION OBJECTIVE", "COMPLETE ALL THE MISSIONS");
+    if (ObjectiveManager* banner = ObjectiveManager::instance.get())
+        banner->StartText("COMPLETE ALL THE MISSIONS", "MISSION OBJECTIVE");
+    else
+        engine::Debug::Log("[city] objective \"MISSION OBJECTIVE\": COMPLETE ALL THE MISSIONS");
 }
 
 void LocalGameManager::CheckingForObjective() {
-    if (city_links::IsObjectiveBannerShowing()) return;
+    const ObjectiveManager* banner = ObjectiveManager::instance.get();
+    if (banner && banner->panel && banner->panel->activeInHierarchy()) return;
     ENGINE_CANCEL_INVOKE(CheckingForObjective);
     ShowPanel();
 }
@@ -334,7 +372,8 @@ void LocalGameManager::LowerPointTarget() {
 
 void LocalGameManager::ShowRewardedPanel() {
     UIManager* ui = UIManager::instance.get();
-    if (GameplayAds::isRewardedVideoAvailable(GameplayAds::Placement::GamePlay, true) && HasNetwork()) {
+    Zorvanta* ads = Zorvanta::Instance();
+    if (ads && ads->isRewardedVideoAvailable(Zorvanta::Placeholders::GamePlay, true) && HasNetwork()) {
         if (ui) ui->UIHandler(UIState::rewardedVideo);
         return;
     }
@@ -346,8 +385,8 @@ void LocalGameManager::RewardedVideoPanelClose() { LowerPointTarget(); }
 
 void LocalGameManager::OnWacthVideo() {
     if (levelFail != LevelFailWajah::healthDown) return;
-    if (GameplayAds::isRewardedVideoLoaded()) {
-        city_links::GiveGift(1);
+    if (CustomAdsManager::isRewardedVideoLoaded()) {
+        GiveGift(1);
     } else if (UIManager* ui = UIManager::instance.get()) {
         ui->VideoNotAvailablePanelShow();
     }

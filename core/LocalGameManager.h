@@ -13,7 +13,8 @@
 //   no other step it does what it does with the zombie mode switched off. A missing secret-mode timer counts
 //   as "secret mode not available".
 // - A navigation area the mesh does not know gives mask 0 (the mesh logs it).
-// - Healing the current player goes through `healPlayerHook` until the active-player manager lands.
+// - The heal sets the current player's `PlayerHealth`; the kit character's reset-on-death heal is not called
+//   until the kit stand-in carries it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,8 +43,6 @@ public:
     static inline engine::Ref<LocalGameManager> instance;
     static inline engine::Event<> GameOverEvent;
     static inline engine::Event<VictimType> playerCausedVoilenceEvent;
-    // Heals the current player after a death; installed by the active-player manager. Empty: nothing to heal.
-    static inline std::function<void()> healPlayerHook;
 
     static constexpr const char* kRatePref = "Rate";
     static constexpr const char* kNextLevelClickedPref = "NextLevelClicked";

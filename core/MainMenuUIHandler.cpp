@@ -1,6 +1,5 @@
 #include "core/MainMenuUIHandler.h"
 
-#include "core/GameplayAds.h"
 #include "core/GlobalSoundManager.h"
 #include "core/LevelUIPanel.h"
 #include "core/MainMenuPanelHandler.h"
@@ -15,6 +14,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "platform/analytics/ByteBrew.h"
+#include "services/CustomAdsManager.h"
+#include "services/Zorvanta.h"
 #include "shop/TaviroShop.h"
 
 namespace {
@@ -60,8 +61,8 @@ void MainMenuUIHandler::Start() {
     if (SoundManager* sound = SoundManager::Instance())
         if (sound->bgMission && sound->bgMission->isPlaying()) sound->bgMission->Pause();
     // Asked so that a missing video starts loading; the answer is not needed here.
-    (void)GameplayAds::isRewardedVideoLoaded();
-    GameplayAds::ShowBannerAd();
+    (void)CustomAdsManager::isRewardedVideoLoaded();
+    CustomAdsManager::ShowBannerAd();
     openPanel(PanelType::MainMenu);
     if (GlobalSoundManager* global = GlobalSoundManager::Instance()) global->playBgSound(mainMenuBGSound);
     ByteBrew::NewCustomEvent("MainMenuPanel");
@@ -174,7 +175,7 @@ void MainMenuUIHandler::DisableStore() { openPanel(previousPanel); }
 void MainMenuUIHandler::buttonPressed(int buttonIndex) {
     switch (buttonIndex) {
     case 0:
-        GameplayAds::ShowInterestitial(GameplayAds::Placement::Menu, "Menu");
+        if (Zorvanta* ads = Zorvanta::Instance()) ads->ShowInterestitial(Zorvanta::Placeholders::Menu, "Menu");
         openPanel(PanelType::ModeSelection);
         break;
     case 1:

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "core/GameplayAds.h"
 #include "core/GlobalGameManager.h"
 #include "core/HelperFunctionsTQ.h"
 #include "core/MainMenuUIHandler.h"
-#include "core/MenuAds.h"
 #include "core/PermenentUIPanelHandler.h"
 #include "core/TQConstants.h"
 #include "engine/core/Log.h"
@@ -14,7 +12,10 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "platform/ads/MaxSdk.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/analytics/ByteBrew.h"
+#include "services/Zorvanta.h"
 
 using engine::PlayerPrefs;
 
@@ -85,14 +86,14 @@ void ModeSelectionUI::OnModeButtonClick(int val) {
 }
 
 void ModeSelectionUI::StartGame() {
-    GameplayAds::ShowInterestitial(GameplayAds::Placement::Menu, "Menu");
+    if (Zorvanta* ads = Zorvanta::Instance()) ads->ShowInterestitial(Zorvanta::Placeholders::Menu, "Menu");
     platform::bytebrew::ByteBrew::NewCustomEvent("FreeStyleModePressed");
     ShowLoading();
     ENGINE_INVOKE(StartGameHandler, kStartDelay);
 }
 
 void ModeSelectionUI::StartGameHandler() {
-    GameplayAds::ShowInterestitial(GameplayAds::Placement::Menu, "Menu");
+    if (Zorvanta* ads = Zorvanta::Instance()) ads->ShowInterestitial(Zorvanta::Placeholders::Menu, "Menu");
     switch (selectedMode) {
     case kFreePlay:
         ShowLoading();
@@ -104,7 +105,9 @@ void ModeSelectionUI::StartGameHandler() {
         break;
     case kZombie:
         ShowLoading();
-        MenuAds::showBigBanner(GameplayAds::Placement::Menu, "Menu", BannerPosition::TopRight);
+        if (Zorvanta* ads = Zorvanta::Instance())
+            ads->showBigBanner(Zorvanta::Placeholders::Menu, "Menu", platform::admob::AdPosition::TopRight,
+                               platform::max::BannerPosition::TopRight);
         engine::SceneManager::LoadScene(TQConstants::ZOMBIE_MODE_SCENE_NAME);
         break;
     default:

@@ -1,12 +1,13 @@
 #include "core/RotateTowardsPlayer.h"
 
-#include "core/ComponentLinks.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "hero/PlayerManager.h"
 
 void RotateTowardsPlayer::Update() {
-    engine::Transform* player = component_links::CurrentPlayer();
+    PlayerManager* players = PlayerManager::instance.get();
+    engine::Transform* player = players ? players->currentPlayer.get() : nullptr;
     if (!player) return;
     engine::Transform& self = transform();
     engine::Vector3 toPlayer = player->position() - self.position();

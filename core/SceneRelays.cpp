@@ -1,9 +1,9 @@
 #include "core/SceneRelays.h"
 
-#include "core/ComponentLinks.h"
 #include "core/NewArrow.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
+#include "quests/QuestsManager.h"
 
 void OnEnableDisableDelayRelay::OnEnable() { ENGINE_INVOKE(AfterDelay, static_cast<float>(delay)); }
 
@@ -27,10 +27,14 @@ void OnEvent::AudiolistenerVolumeOne() { engine::AudioListener::SetVolume(1.0f);
 void OnEvent::AudiolistenerVolumeZero() { engine::AudioListener::SetVolume(0.0f); }
 
 void OnEvent::RenavigatePlayerArrow() {
-    engine::GameObject* arrow = component_links::PlayerNavigationArrow();
+    QuestsManager* sideQuests = QuestsManager::Instance.get();
+    engine::GameObject* arrow = sideQuests ? sideQuests->playerNavigationArrow.get() : nullptr;
     if (!arrow) return;
     arrow->SetActive(true);
     auto* pointer = arrow->GetComponent<NewArrow>();
-    engine::Transform* indicator = component_links::NavigationIndicator(kArrowIndicatorIndex);
+    const auto& indicators = sideQuests->navigationIndicators;
+    engine::GameObject* indicatorObject =
+        kArrowIndicatorIndex < static_cast<int>(indicators.size()) ? indicators[kArrowIndicatorIndex].get() : nullptr;
+    engine::Transform* indicator = indicatorObject ? &indicatorObject->transform() : nullptr;
     if (pointer && indicator) pointer->target = indicator;
 }

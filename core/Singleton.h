@@ -10,7 +10,7 @@
 // - The registry is guarded by a per-type std::mutex. `OnEnableCallback` runs after the lock is released, and
 //   only for the object that was just registered, so it may read `Instance()` itself.
 // - At application quit `Quitting()` turns true, then `OnApplicationQuitCallback` runs.
-// - The static state lasts one engine run (see SingletonRun.h).
+// - The static state lasts one engine run (see engine/core/PerRun.h).
 //
 // Subclasses implement the two callbacks instead of OnEnable/OnApplicationQuit, which the base keeps for itself.
 #include <mutex>
@@ -18,9 +18,9 @@
 #include <typeinfo>
 #include <unordered_map>
 
-#include "core/SingletonRun.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 
 template <class T>
@@ -72,7 +72,7 @@ private:
     };
 
     static RunState& State() {
-        static singleton_detail::PerRun<RunState> state;
+        static engine::PerRun<RunState> state;
         return state.Get();
     }
     static std::mutex& Lock() {

@@ -1,9 +1,8 @@
 #include "core/UIManager.h"
 
-#include "core/CityLinks.h"
-#include "core/GameplayAds.h"
 #include "core/HelperFunctionsTQ.h"
 #include "core/LocalGameManager.h"
+#include "core/ObjectToggles.h"
 #include "core/RewardPanel.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/core/Time.h"
@@ -18,12 +17,15 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
+#include "hero/PlayerManager.h"
 #include "platform/analytics/ByteBrew.h"
 #include "quests/QuestContentPanel.h"
 #include "quests/QuestManagerScript.h"
 #include "quests/QuestManagerScriptCareerMode.h"
 #include "quests/QuestMessageBus.h"
 #include "quests/QuestScript.h"
+#include "services/CustomAdsManager.h"
+#include "services/RemoteValues.h"
 #include "sidegame/SecretModeTimerInteractability.h"
 #include "tutorials/TutorialMaskUIObject.h"
 
@@ -134,7 +136,9 @@ void UIManager::RenderAllGameplayCanvases(bool render) {
         if (!group) continue;
         SetGroupVisible(*group, render);
         engine::GameObject& go = group->gameObject();
-        if (go.activeInHierarchy()) city_links::ToggleGivenObjects(go, render);
+        if (go.activeInHierarchy()) {
+            if (auto* toggler = go.GetComponent<EnableDisableGivenObjects>()) toggler->EnableObjects(render);
+        }
     }
     if (m_questContentCanvasGroup) m_questContentCanvasGroup->SetAlpha(render ? 1.0f : 0.0f);
     SetActive(storeButton, render);
@@ -358,8 +362,8 @@ void UIManager::powerUpClosePressed() {
 
 void UIManager::powerupYesPressed() {
     SetActive(inititalPowerUpPanel, false);
-    GameplayAds::ShowRewardedVideo();
-    GameplayAds::loadRewardedVideo();
+    CustomAdsManager::ShowRewardedVideo();
+    CustomAdsManager::loadRewardedVideo();
     engine::Time::SetTimeScale(1.0f);
 }
 
@@ -404,7 +408,7 @@ engine::Coroutine UIManager::FireButtonProminence(bool makeProminent) {
 void UIManager::ResetControllersUI(QuestScript* completedQuest) {
     if (completedQuest && completedQuest->HasQuestVehicle()) {
         SetActive(robotUI, true);
-        const bool flying = isRobotFlyingHook && isRobotFlyingHook();
+        const bool flying = PlayerManager::instance && PlayerManager::instance->isRobotFlying();
         if (!flying) SetActive(robotFireButton, true);
         DisableGetInCarButtonAnimation();
     }
@@ -421,7 +425,7 @@ void UIManager::DisableGetInCarButtonAnimation(bool inVehicle, engine::Transform
 }
 
 void UIManager::DisableRobotControls(engine::GameObject* /*focusedObject*/, bool enableFocus) {
-    const bool flying = isRobotFlyingHook && isRobotFlyingHook();
+    const bool flying = PlayerManager::instance && PlayerManager::instance->isRobotFlying();
     if (flying) {
         SetActive(robotFireButton, false);
     } else {
@@ -452,7 +456,8 @@ void UIManager::RewardClaimed() {
     RenderAllGameplayCanvases(true);
     SetActive(transformRobotToBikeBtn, true);
     SetActive(transformRobotToFlyingBtn, true);
-    if (GameplayAds::isShopTutorial()) {
+    const RemoteValues* remote = RemoteValues::Instance.get();
+    if (!remote || remote->isShopTutorial()) {
         if (QuestManagerScript::instance) QuestManagerScript::instance->OnMessageAfterShop();
     } else {
         ENGINE_INVOKE(StartEquipWeaponTutorial, kEquipTutorialDelay);

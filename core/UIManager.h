@@ -86,8 +86,6 @@ public:
     // Tutorial hide lists.
     std::vector<engine::Ref<engine::GameObject>> objectsToDisableDuringInGameTut,
         objectsToDisableDuringQUestInGameTut;
-    // Whether the hero flies; answered by the active-player manager once it lands. Empty: not flying.
-    static inline std::function<bool()> isRobotFlyingHook;
 
     void Awake() override;
     void OnEnable() override;

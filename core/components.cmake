@@ -1,7 +1,6 @@
 # Small scene components: cameras, the circular fade and value tween, billboards and screen anchoring, scene
 # relays and toggles.
 target_sources(game_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/ComponentLinks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OffsetCameraFollow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraFollow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FishCamera.cpp

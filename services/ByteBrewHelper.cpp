@@ -1,9 +1,9 @@
 #include "services/ByteBrewHelper.h"
 
-#include "core/SingletonRun.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/device/Application.h"
 #include "platform/analytics/ByteBrew.h"
 #include "services/Zorvanta.h"
@@ -15,7 +15,7 @@ struct HelperRun {
     engine::Ref<ByteBrewHelper> instance;
 };
 HelperRun& Run() {
-    static singleton_detail::PerRun<HelperRun> run;
+    static engine::PerRun<HelperRun> run;
     return run.Get();
 }
 }  // namespace

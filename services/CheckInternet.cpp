@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
+#include "quests/QuestsManager.h"
 
 void CheckInternet::OnEnable() {
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
@@ -10,5 +11,8 @@ void CheckInternet::OnEnable() {
         gameObject().SetActive(false);
         return;
     }
-    if (gameObject().name() == "FirstAd" && sideQuestFadeActive && sideQuestFadeActive()) gameObject().SetActive(false);
+    if (gameObject().name() != "FirstAd") return;
+    const QuestsManager* sideQuests = QuestsManager::Instance.get();
+    if (sideQuests && sideQuests->fadeInFadeOutImage && sideQuests->fadeInFadeOutImage->activeInHierarchy())
+        gameObject().SetActive(false);
 }

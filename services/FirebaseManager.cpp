@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/SingletonRun.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/device/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
-#include "engine/device/Application.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/analytics/FirebaseAnalytics.h"
 #include "platform/analytics/FirebaseRemoteConfig.h"
@@ -27,7 +27,7 @@ const char* Bool(bool b) { return b ? "True" : "False"; }
 }  // namespace
 
 FirebaseManager& FirebaseManager::Instance() {
-    static singleton_detail::PerRun<FirebaseManager> manager;
+    static engine::PerRun<FirebaseManager> manager;
     FirebaseManager& m = manager.Get();
     return m;
 }

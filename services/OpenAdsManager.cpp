@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "core/SingletonRun.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerRun.h"
 #include "platform/ads/MaxSdk.h"
 #include "platform/ads/MobileAds.h"
 #include "services/FirebaseManager.h"
@@ -17,7 +17,7 @@ struct OpenAdsRun {
     engine::Ref<OpenAdsManager> instance;
 };
 OpenAdsRun& Run() {
-    static singleton_detail::PerRun<OpenAdsRun> run;
+    static engine::PerRun<OpenAdsRun> run;
     return run.Get();
 }
 void Log(const std::string& msg) { Zorvanta::log("OpenAdsManager: " + msg); }
@@ -200,8 +200,15 @@ void OpenAdsManager::loadIntersAndRVs() {
         AdLoadCallSentForMax = true;
     }
     if (AdmobSDKInitted && !AdLoadCallSentForAdmob) {
-        if (reader.areInterAdmob) Log("Call sent to load Admob Inter");
-        if (reader.areRewardedAdmob) Log("Call sent to load Admob RV");
+        Zorvanta* layer = Zorvanta::Instance();
+        if (reader.areInterAdmob) {
+            Log("Call sent to load Admob Inter");
+            if (layer) layer->LoadInterstitial();
+        }
+        if (reader.areRewardedAdmob) {
+            Log("Call sent to load Admob RV");
+            if (layer) layer->LoadRewardedVideo();
+        }
         AdLoadCallSentForAdmob = true;
     }
 }

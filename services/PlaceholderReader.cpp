@@ -1,6 +1,6 @@
 #include "services/PlaceholderReader.h"
 
-#include "core/SingletonRun.h"
+#include "engine/core/PerRun.h"
 #include "engine/storage/Resources.h"
 #include "services/AdmobBanners.h"
 #include "services/FirebaseManager.h"
@@ -10,7 +10,7 @@
 #include "services/Zorvanta.h"
 
 PlaceholderReader& PlaceholderReader::Instance() {
-    static singleton_detail::PerRun<PlaceholderReader> reader;
+    static engine::PerRun<PlaceholderReader> reader;
     return reader.Get();
 }
 

@@ -5,10 +5,10 @@
 #include <iomanip>
 #include <sstream>
 
-#include "core/SingletonRun.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -26,7 +26,7 @@ struct LayerRun {
 };
 
 LayerRun& Run() {
-    static singleton_detail::PerRun<LayerRun> run;
+    static engine::PerRun<LayerRun> run;
     return run.Get();
 }
 
@@ -279,6 +279,7 @@ engine::Coroutine Zorvanta::ConsentFailSafe() {
 }
 
 void Zorvanta::Update() {
+    UpdateAds();
     if (StartFirebaseInitialization) {
         StartFirebaseInitialization = false;
         FirebaseManager::Instance().InitializeFirebase(false);

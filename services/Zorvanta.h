@@ -12,6 +12,12 @@
 //   `RefuseBeforeSetUp`, which runs the caller's failure path; the game never quits because of it.
 // - Keys and unit ids are settings (`platform::SdkSettings`), copied onto the layer by the splash scene; they
 //   are never written to the log.
+// - The in-play ad calls (interstitial, rewarded video, medium-rectangle banner) go to the AdMob stand-in until
+//   the full facade with its per-placement networks lands; an interstitial follows its placement's switch, first
+//   session and the gap since the last full-screen ad (rewarded videos reset that gap too); a rewarded video is one loaded `RewardedAd`, asked
+//   for when `isRewardedVideoAvailable(.., true)` finds none. Its reward and close only set flags; the next
+//   frame update runs `completed` (rewarded) and then reloads. `failed` runs when no video could be shown or
+//   the shown one failed; a video closed early runs neither.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -28,6 +34,15 @@
 
 namespace engine {
 class GameObject;
+}
+namespace platform::admob {
+class InterstitialAd;
+class RewardedAd;
+class BannerView;
+enum class AdPosition;
+}  // namespace platform::admob
+namespace platform::max {
+enum class BannerPosition;
 }
 namespace platform::update {
 struct AppUpdateInfo;
@@ -133,6 +148,27 @@ public:
     // Refuses an ad request made before the set-up step: logs it and runs `failurePath` (may be empty).
     bool RefuseBeforeSetUp(const std::string& request, const std::function<void()>& failurePath);
 
+    // --- ads asked for in play ---
+    // Offline or on a poor-quality device: nothing, false. Otherwise shows a loaded interstitial (the close
+    // callback runs when it closes) and answers whether one was shown.
+    bool ShowInterestitial(Placeholders placement, const std::string& subPlaceholder,
+                           std::function<void()> onClose = {});
+    bool isRewardedVideoAvailable(Placeholders placement, bool load);
+    void showRewardedVideoAds(Placeholders placement, const std::string& subPlaceholder,
+                              std::function<void()> completed, std::function<void()> failed = {});
+    void showBigBanner(Placeholders placement, const std::string& subPlaceholder,
+                       platform::admob::AdPosition admobPosition, platform::max::BannerPosition maxPosition);
+    // Ask the AdMob stand-in for the next interstitial or rewarded video (nothing while one is loaded or loading).
+    void LoadInterstitial();
+    void LoadRewardedVideo();
+    // What the last requests named.
+    Placeholders interPlaceholder = Placeholders::Default;
+    std::string interSubPlaceholder;
+    Placeholders rewardedPlaceholder = Placeholders::Default;
+    std::string rewardedSubPlaceholder;
+    Placeholders bigBannerPlaceholder = Placeholders::Default;
+    std::string bigBannerSubPlaceholder;
+
     // Writes "Zorvanta: " + msg while the layer's log switch is on; otherwise one "All Logs are Disabled" line.
     static void log(const std::string& msg);
     static void LogException(const std::string& exception, const std::string& msg);
@@ -167,6 +203,24 @@ private:
     void CheckForUpdate();
     engine::Coroutine StartFlexibleUpdate(std::shared_ptr<platform::update::AppUpdateInfo> info);
     engine::Coroutine CompleteFlexibleUpdate();
+
+    bool CanServeAds() const;
+    // More than `adTimerInter` seconds since the last full-screen ad.
+    bool canShowInterBecauseOfTimeCheck() const;
+    void UpdateAds();
+
+    std::shared_ptr<platform::admob::RewardedAd> rewardedAd_;
+    bool rewardedLoading_ = false;
+    bool rewardedGranted_ = false;
+    bool rewardedClosed_ = false;
+    bool rewardedFailed_ = false;
+    std::function<void()> rewardedCompleted_;
+    std::function<void()> rewardedFailure_;
+    std::shared_ptr<platform::admob::InterstitialAd> interstitialAd_;
+    bool interstitialLoading_ = false;
+    bool interstitialClosed_ = false;
+    std::function<void()> interstitialClose_;
+    std::shared_ptr<platform::admob::BannerView> bigBanner_;
 
     engine::CoroutineHandle consentFailSafe_;
     engine::CoroutineHandle remoteFailSafe_;

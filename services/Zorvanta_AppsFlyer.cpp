@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/SingletonRun.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerRun.h"
 #include "platform/analytics/AppsFlyer.h"
 #include "platform/analytics/FirebaseMessaging.h"
 #include "services/FirebaseManager.h"
@@ -17,7 +17,7 @@ struct WrapperRun {
     engine::Ref<Zorvanta_AppsFlyer> instance;
 };
 WrapperRun& Run() {
-    static singleton_detail::PerRun<WrapperRun> run;
+    static engine::PerRun<WrapperRun> run;
     return run.Get();
 }
 }  // namespace

@@ -3,7 +3,6 @@
 #include "content/ContentRegistry.h"
 #include "content/core/HudParts.h"
 #include "content/kit/UiKit.h"
-#include "core/GameplayAds.h"
 #include "core/LocalGameManager.h"
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/Zorvanta.h"
 
 namespace content::core {
 namespace {
@@ -49,10 +49,11 @@ void BuildHud(CanvasGroup& canvas) {
     GameObject& rewarded = MakePanel("RewardedVideo", h, colors::kBackdrop, false).gameObject();
     MakeLabel("Title", rewarded.transform(), "WATCH A VIDEO FOR MORE TIME?", {0, 150}, {900, 80}, 36);
     MakeButton("Watch", rewarded.transform(), "WATCH", {-150, -50}, {240, 80}, Call(ui, [](UIManager& u) {
-                   GameplayAds::showRewardedVideoAds(GameplayAds::Placement::GamePlay, "GamePlay",
-                                                     [ref = Ref<UIManager>(&u)] {
-                                                         if (ref) ref->UIHandler(UIState::gamePlay);
-                                                     });
+                   Zorvanta* ads = Zorvanta::Instance();
+                   if (!ads) return;
+                   ads->showRewardedVideoAds(Zorvanta::Placeholders::GamePlay, "GamePlay", [ref = Ref<UIManager>(&u)] {
+                       if (ref) ref->UIHandler(UIState::gamePlay);
+                   });
                }));
     MakeButton("NoThanks", rewarded.transform(), "NO THANKS", {150, -50}, {240, 80}, Call(ui, [](UIManager& u) {
                    if (LocalGameManager* manager = LocalGameManager::instance.get()) manager->RewardedVideoPanelClose();

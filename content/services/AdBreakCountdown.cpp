@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/GameplayAds.h"
 #include "core/LocalGameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "services/Zorvanta.h"
 
 namespace content::services {
 
@@ -26,7 +26,8 @@ engine::Coroutine AdBreakCountdown::Countdown() {
     }
     if (!open_) co_return;
     engine::Ref<AdBreakCountdown> self = this;
-    const bool shown = GameplayAds::ShowInterestitial(GameplayAds::Placement::AdBreak, "AdBreak", [self] {
+    Zorvanta* ads = Zorvanta::Instance();
+    const bool shown = ads && ads->ShowInterestitial(Zorvanta::Placeholders::AdBreak, "AdBreak", [self] {
         if (self) self->Close();
     });
     if (!shown) Close();

@@ -1,11 +1,12 @@
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "city/VehicleComponents.h"
 #include "core/ActiveCamera.h"
 #include "core/AssignMapTransform.h"
 #include "core/BillboardBehaviour.h"
-#include "core/ComponentLinks.h"
 #include "core/NPCTextLookAt.h"
 #include "core/NewArrow.h"
 #include "core/RotateTowardsPlayer.h"
@@ -15,6 +16,8 @@
 #include "engine/device/Screen.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "hero/PlayerManager.h"
+#include "platform/minimap/MapCanvasController.h"
 #include "tests/core/ComponentTestKit.h"
 
 namespace {
@@ -87,9 +90,8 @@ protected:
         player->transform().SetPosition({10, 6, 0});
     }
     void LinkPlayer() {
-        component_links::Links().currentPlayer = [p = engine::Ref<GameObject>(player)]() -> engine::Transform* {
-            return p ? &p->transform() : nullptr;
-        };
+        auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+        players->currentPlayer = &player->transform();
     }
 };
 
@@ -190,37 +192,37 @@ TEST(ActiveCameraTest, EachEnableAnnouncesItsTransform) {
 
 class MapTransformTest : public ::testing::Test {
 protected:
-    std::vector<engine::Transform*> handed;  // outlives the world: teardown disables the component
     engine::testing::World world;
+    GameObject* hero = nullptr;
+    platform::minimap::MapCanvasController* minimap = nullptr;
 
     void SetUp() override {
-        auto& links = component_links::Links();
-        links.isVehicle = [](GameObject& go) { return go.name().starts_with("Car"); };
-        links.setMinimapPlayer = [this](engine::Transform* t) { handed.push_back(t); };
+        minimap = GameObject::Create("Minimap")->AddComponent<platform::minimap::MapCanvasController>();
+        hero = Tagged("Hero", "Player");
+        minimap->playerTransform = &hero->transform();
     }
+    // Names starting with "Car" carry the vehicle components.
     static GameObject* Tagged(const char* name, const char* tag) {
         GameObject* go = GameObject::Create(name);
         go->SetTag(tag);
+        if (std::string_view(name).starts_with("Car")) go->AddComponent<VehicleComponents>();
         return go;
     }
 };
 
 TEST_F(MapTransformTest, NoPlayerVehicleLeavesTheMinimap) {
-    Tagged("Hero", "Player");
     Tagged("CarParked", "Untagged");
     auto* assign = GameObject::Create("Assign")->AddComponent<AssignMapTransform>();
     assign->SetEnabled(false);
-    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(minimap->playerTransform.get(), &hero->transform());
 }
 
 TEST_F(MapTransformTest, LastPlayerVehicleFoundWins) {
-    Tagged("Hero", "Player");
     Tagged("CarOne", "Player");
     GameObject* second = Tagged("CarTwo", "Player");
     auto* assign = GameObject::Create("Assign")->AddComponent<AssignMapTransform>();
     assign->SetEnabled(false);
-    ASSERT_EQ(handed.size(), 1u);
-    EXPECT_EQ(handed[0], &second->transform());
+    EXPECT_EQ(minimap->playerTransform.get(), &second->transform());
 }
 
 }  // namespace

@@ -7,17 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameplayAds.h"
 #include "core/GlobalGameManager.h"
 #include "core/LocalGameManager.h"
 #include "core/UIManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "tests/engine/testing/World.h"
 
 namespace city_test {
@@ -81,8 +80,6 @@ protected:
     std::function<void(CityObjects&)> extra;
 
     void SetUp() override {
-        GameplayAds::hooks = {};
-        LocalGameManager::healPlayerHook = nullptr;
         engine::GameObject* g = engine::GameObject::Create("GlobalGameManager");
         global = g->AddComponent<GlobalGameManager>();
         global->testing = false;
@@ -94,7 +91,6 @@ protected:
         engine::SceneManager::RegisterScene("ZombieMode", [] {});
         engine::SceneManager::RegisterScene("MainMenu", [] {});
     }
-    void TearDown() override { GameplayAds::hooks = {}; }
 
     // Loads the fixture scene in mode `m` and runs its first frame (wake and start).
     void Open(CurrentMode m) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentRegistry.h"
-#include "core/CityLinks.h"
 #include "core/GamePlayManager.h"
 #include "core/LocalGameManager.h"
 #include "core/ObjectiveManager.h"
@@ -27,7 +26,6 @@ class CityGameplayTest : public ::testing::Test {
 protected:
     engine::testing::World world;
     void SetUp() override {
-        GameplayAds::hooks = {};
         content::ContentRegistry::RegisterAll();
         engine::PlayerPrefs::SetInt("SelectedMode", 0);
         world.LoadScene(TQConstants::GAMEPLAY_SCENE_NAME);
@@ -35,18 +33,21 @@ protected:
         ASSERT_TRUE(LocalGameManager::instance);
         ASSERT_TRUE(GamePlayManager::instance);
     }
-    void TearDown() override { GameplayAds::hooks = {}; }
+    static bool BannerShowing() {
+        const ObjectiveManager* banner = ObjectiveManager::instance.get();
+        return banner && banner->panel && banner->panel->activeInHierarchy();
+    }
 };
 
 TEST_F(CityGameplayTest, TheSceneManagersObjectiveShowsOnTheBannerUntilItSlidesOut) {
     ASSERT_TRUE(ObjectiveManager::instance);
-    EXPECT_FALSE(city_links::IsObjectiveBannerShowing());
+    EXPECT_FALSE(BannerShowing());
     LocalGameManager::instance->ShowObjective();
-    EXPECT_TRUE(city_links::IsObjectiveBannerShowing());
+    EXPECT_TRUE(BannerShowing());
     EXPECT_EQ(ObjectiveManager::instance->missionStatement->text, "MISSION OBJECTIVE");
     EXPECT_EQ(ObjectiveManager::instance->txt->text, "COMPLETE ALL THE MISSIONS");
     world.AdvanceSeconds(4.2f);
-    EXPECT_FALSE(city_links::IsObjectiveBannerShowing());
+    EXPECT_FALSE(BannerShowing());
 }
 
 TEST_F(CityGameplayTest, ThePauseMenuReportsItselfAndRestartReloadsTheCity) {
@@ -89,8 +90,13 @@ TEST_F(CityGameplayTest, WalkingIntoTheStreetsWeaponPickupOffersItsGunForAVideo)
     EXPECT_EQ(pause->pickItemManager->pickedWeapons.size(), 1u);
     EXPECT_TRUE(pause->pickItemManager->pickedMeleeWeapons.empty()) << "the bat is another type";
 
+    // The video comes from the stand-in network, filled for this test.
+    ads.SetVideoReady(true);
+    ASSERT_TRUE(ads.layer().isRewardedVideoAvailable(Zorvanta::Placeholders::GamePlay, true));
     EXPECT_TRUE(world.Tap("HUD/WeaponReward/Watch"));
     world.StepFrames(1);
+    ASSERT_EQ(ads.videoRequests(), 1);
+    EXPECT_FALSE(pause->UMP_Gun->GetComponent<shooter_kit::Gun>()->unlocked) << "nothing before the reward";
     ads.Grant();
     world.StepFrames(1);
     EXPECT_TRUE(pause->UMP_Gun->GetComponent<shooter_kit::Gun>()->unlocked);

@@ -28,7 +28,6 @@ protected:
     int builds = 0;
 
     void SetUp() override {
-        GameplayAds::hooks = {};
         engine::SceneManager::RegisterScene(kScene, [this] {
             ++builds;
             pause = gameplaytest::PauseManager();
@@ -37,7 +36,6 @@ protected:
         world.LoadScene(kScene);
         world.StepFrames(1);
     }
-    void TearDown() override { GameplayAds::hooks = {}; }
 };
 
 TEST_F(GamePlayManagerTest, WakingTakesBothStaticsAndClearsTheCopQuest) {
@@ -122,10 +120,11 @@ TEST_F(GamePlayManagerTest, RewardedOffersAskForAGamePlayVideoAndRewardOnlyWhenE
             EXPECT_FALSE(c.rewarded());
         }
         menutest::AdDouble ads;
+        ads.SetVideoReady(true);
         c.offer();
-        ASSERT_EQ(ads.videoRequests, 1);
-        EXPECT_EQ(ads.videoPlacements[0], GameplayAds::Placement::GamePlay);
-        EXPECT_EQ(ads.videoSubPlacements[0], "GamePlay");
+        ASSERT_EQ(ads.videoRequests(), 1);
+        EXPECT_EQ(ads.videoPlacement(), Zorvanta::Placeholders::GamePlay);
+        EXPECT_EQ(ads.videoSubPlacement(), "GamePlay");
         world.StepFrames(1);
         EXPECT_FALSE(c.rewarded()) << "not before the video grants its reward";
         ads.Grant();
@@ -136,6 +135,7 @@ TEST_F(GamePlayManagerTest, RewardedOffersAskForAGamePlayVideoAndRewardOnlyWhenE
 
 TEST_F(GamePlayManagerTest, ARewardArrivingAfterTheManagerIsGoneDoesNothing) {
     menutest::AdDouble ads;
+    ads.SetVideoReady(true);
     pause->rewardHealthPopUp->SetActive(true);
     pause->AdHealthOnAd();
     engine::DestroyImmediate(&pause->gameObject());
@@ -183,11 +183,11 @@ TEST_F(GamePlayManagerTest, TheTrafficCarOfferGetsInOnlyAfterAnAvailableVideoAnd
     for (const bool ready : {false, true}) {
         SCOPED_TRACE(ready);
         menutest::AdDouble ads;
-        ads.videoReady = ready;
+        ads.SetVideoReady(ready);
         pause->EnvCarPopUp->SetActive(true);
         pause->ShowADForPickCars();
         EXPECT_FALSE(pause->EnvCarPopUp->activeSelf());
-        EXPECT_EQ(ads.videoRequests, ready ? 1 : 0);
+        EXPECT_EQ(ads.videoRequests(), ready ? 1 : 0);
         EXPECT_FALSE(vehicles->driving);
         ads.Grant();
         EXPECT_EQ(vehicles->driving, ready);
@@ -197,16 +197,10 @@ TEST_F(GamePlayManagerTest, TheTrafficCarOfferGetsInOnlyAfterAnAvailableVideoAnd
 TEST_F(GamePlayManagerTest, ShowAdInterAsksForAGamePlayInterstitial) {
     pause->ShowAdInter();  // no ad layer: a miss
     menutest::AdDouble ads;
-    GameplayAds::Placement placement = GameplayAds::Placement::Default;
-    std::string sub;
-    GameplayAds::hooks.showInterstitial = [&](GameplayAds::Placement p, const std::string& s, std::function<void()>) {
-        placement = p;
-        sub = s;
-        return true;
-    };
     pause->ShowAdInter();
-    EXPECT_EQ(placement, GameplayAds::Placement::GamePlay);
-    EXPECT_EQ(sub, "GamePlay");
+    EXPECT_EQ(ads.interstitials(), 1);
+    EXPECT_EQ(ads.layer().interPlaceholder, Zorvanta::Placeholders::GamePlay);
+    EXPECT_EQ(ads.layer().interSubPlaceholder, "GamePlay");
 }
 
 TEST_F(GamePlayManagerTest, AlertWidensTheViewOfThePatrolsFoundAtStart) {

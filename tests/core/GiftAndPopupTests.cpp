@@ -80,19 +80,23 @@ TEST_F(GiftPopupTest, TheTimerCountsWholeSecondsFromThreeAndThenShowsADash) {
 }
 
 TEST_F(GiftPopupTest, AClaimPaysOnlyWhenAReadyVideoGrantsItsReward) {
-    for (const bool ready : {true, false}) {
+    for (const bool ready : {false, true}) {
         SCOPED_TRACE(ready ? "video ready" : "no video");
-        ads.videoReady = ready;
-        ads.videoRequests = 0;
+        ads.SetVideoReady(ready);
+        const int asked = ads.videoRequests();
         results.clear();
         const int before = Coins();
         Offer(1);
         gifts->claimButtonPressed();
         EXPECT_TRUE(gifts->giftPanels[1]->activeSelf());
         world.AdvanceSeconds(GlobalGiftManager::kTimerSeconds - 0.2f);
-        EXPECT_EQ(ads.videoRequests, 0) << "asked only when the timer ends";
+        EXPECT_EQ(ads.videoRequests(), asked) << "asked only when the timer ends";
         world.AdvanceSeconds(0.4f);
-        EXPECT_EQ(ads.videoRequests, ready ? 1 : 0);
+        EXPECT_EQ(ads.videoRequests(), asked + (ready ? 1 : 0));
+        if (ready) {
+            EXPECT_EQ(ads.videoPlacement(), Zorvanta::Placeholders::GamePlay);
+            EXPECT_EQ(ads.videoSubPlacement(), "GamePlay");
+        }
         EXPECT_EQ(results, std::vector<bool>{true});
         // The panel of the gift that was shown is the one hidden, whatever the video pays.
         EXPECT_FALSE(gifts->giftPanels[1]->activeSelf());
@@ -101,15 +105,13 @@ TEST_F(GiftPopupTest, AClaimPaysOnlyWhenAReadyVideoGrantsItsReward) {
         ads.Grant();
         EXPECT_EQ(Coins(), before + (ready ? GlobalGiftManager::kGiftCoins : 0));
     }
-    EXPECT_EQ(ads.videoPlacements, std::vector<GameplayAds::Placement>{GameplayAds::Placement::GamePlay});
-    EXPECT_EQ(ads.videoSubPlacements, std::vector<std::string>{"GamePlay"});
 }
 
 TEST_F(GiftPopupTest, ClosingAsksForNoVideoAndAnswersFalse) {
-    ads.videoReady = true;
+    ads.SetVideoReady(true);
     Offer(0);
     gifts->closeButtonPressed();
-    EXPECT_EQ(ads.videoRequests, 0);
+    EXPECT_EQ(ads.videoRequests(), 0);
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_FALSE(gifts->canvas->activeSelf());
     EXPECT_FALSE(gifts->startTimer);

@@ -8,9 +8,12 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavAreas.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "hero/PlayerHealth.h"
+#include "hero/PlayerManager.h"
 #include "quests/SemiMission.h"
 #include "sidegame/TimeManager.h"
 #include "tests/core/CityFixture.h"
+#include "tests/core/MenuTestKit.h"
 
 namespace {
 
@@ -99,8 +102,12 @@ TEST_F(CityTest, OverlappingAwardsEachCreditTheirOwnAmount) {
 
 TEST_F(CityTest, FailRecordsAndHealClearsAndRestoresTime) {
     Open(CurrentMode::CAREER);
-    int heals = 0;
-    LocalGameManager::healPlayerHook = [&] { ++heals; };
+    city.manager->HealPlayer();  // no active-player manager: nothing to heal, no crash
+    engine::GameObject* bike = engine::GameObject::Create("Bike");
+    auto* health = bike->AddComponent<PlayerHealth>();
+    health->currentHealth = 3.0f;
+    auto* players = engine::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+    players->currentPlayer = &bike->transform();
     city.manager->Fail(LevelFailWajah::healthDown);
     EXPECT_TRUE(city.manager->isLevelFailed);
     EXPECT_EQ(city.manager->levelFail, LevelFailWajah::healthDown);
@@ -108,7 +115,8 @@ TEST_F(CityTest, FailRecordsAndHealClearsAndRestoresTime) {
     Time::SetTimeScale(0.0f);
     city.manager->HealPlayer();
     EXPECT_FALSE(city.manager->isLevelFailed);
-    EXPECT_EQ(heals, 1);
+    EXPECT_EQ(health->currentHealth, LocalGameManager::kHealedHealth) << "the current player's health";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
@@ -238,10 +246,12 @@ TEST_F(CityTest, RewardedOffersFallBackAndLowerTheTargetNotBelowZero) {
     city.manager->RewardedVideoPanelClose();
     EXPECT_EQ(city.manager->totalPointToCollect, 0);
 
-    GameplayAds::hooks.isRewardedVideoAvailable = [](GameplayAds::Placement, bool) { return true; };
-    city.manager->OnWacthVideo();  // a time-up failure: nothing
-    EXPECT_FALSE(city.ui->VideoNotAvailable->activeSelf());
-    GameplayAds::hooks = {};
+    {
+        menutest::AdDouble ads;
+        ads.SetVideoReady(true);
+        city.manager->OnWacthVideo();  // a time-up failure: nothing
+        EXPECT_FALSE(city.ui->VideoNotAvailable->activeSelf());
+    }
     city.manager->Fail(LevelFailWajah::healthDown);
     city.manager->OnWacthVideo();
     EXPECT_TRUE(city.ui->VideoNotAvailable->activeSelf()) << "no video: the note shows";
@@ -249,18 +259,14 @@ TEST_F(CityTest, RewardedOffersFallBackAndLowerTheTargetNotBelowZero) {
 
 TEST_F(CityTest, PauseAndResumeSwitchTimeAndTheHudState) {
     Open(CurrentMode::OPENWORLD);
-    int interstitials = 0;
-    GameplayAds::hooks.showInterstitial = [&](GameplayAds::Placement p, const std::string& sub,
-                                              std::function<void()>) {
-        EXPECT_EQ(p, GameplayAds::Placement::Selection);
-        EXPECT_EQ(sub, "GamePlay");
-        ++interstitials;
-        return true;
-    };
+    menutest::AdDouble ads;
     city.manager->OnPause();
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_TRUE(city.ui->pause->activeSelf());
-    EXPECT_EQ(interstitials, 1);
+    EXPECT_EQ(ads.interstitials(), 1);
+    EXPECT_EQ(ads.layer().interPlaceholder, Zorvanta::Placeholders::Selection);
+    EXPECT_EQ(ads.layer().interSubPlaceholder, "GamePlay");
+    ads.CloseAd();
     city.manager->OnResume();
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_TRUE(city.ui->gamePlay->activeSelf());

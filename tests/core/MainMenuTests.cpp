@@ -164,7 +164,9 @@ TEST_F(MainMenuTest, EachPanelShowsItsOwnPartsAndHidesTheOthers) {
     EXPECT_FALSE(Shown(permanent->shopPanel));
 
     menu->buttonPressed(0);
-    EXPECT_EQ(ads.interstitials, 1);
+    EXPECT_EQ(ads.interstitials(), 1);
+    EXPECT_EQ(ads.layer().interPlaceholder, Zorvanta::Placeholders::Menu);
+    ads.CloseAd();
     EXPECT_TRUE(Shown(permanent->modeSelection));
     EXPECT_EQ(menu->BG->sprite.name, "bg2");
     menu->openPanel(PanelType::LevelSelection);
@@ -269,11 +271,13 @@ TEST_F(MainMenuTest, StartingFreePlayLoadsTheCityASecondLaterAndCareerOpensTheLe
     modes->OnModeButtonClick(ModeSelectionUI::kCareer);
     modes->StartGame();
     EXPECT_TRUE(Shown(permanent->loadingScreen));
-    world.AdvanceSeconds(0.9f);
+    EXPECT_EQ(ads.interstitials(), 1);
+    ads.CloseAd();
+    world.AdvanceSeconds(0.8f);
     EXPECT_FALSE(Shown(&permanent->levelPanel->gameObject()));
     world.AdvanceSeconds(0.2f);
     EXPECT_TRUE(Shown(&permanent->levelPanel->gameObject()));
-    EXPECT_EQ(ads.interstitials, 2);
+    EXPECT_EQ(ads.interstitials(), 2) << "one as the game starts, one as its loading ends";
 
     modes->OnModeButtonClick(ModeSelectionUI::kFreePlay);
     modes->StartGame();
@@ -346,9 +350,10 @@ TEST_P(LevelPlayTest, PlayStartsTheIntroUntilTheTutorialIsDoneAndTheCityAfter) {
     PlayerPrefs::SetInt(LevelUIPanel::kTutorialDonePref, GetParam().tutorialDone);
     Open();
     menu->openPanel(PanelType::LevelSelection);
+    ads.layer().SDKsessionNumber = 2;  // the configuration shows the medium rectangle from session 2
     levels->Play();
     EXPECT_TRUE(Shown(permanent->loadingScreen));
-    EXPECT_EQ(ads.banners, 1);
+    EXPECT_EQ(ads.banners(), 1);
     world.StepFrames(1);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), GetParam().scene);
     EXPECT_EQ(global->canShowAdOnGpStart, GetParam().adOnStart);

@@ -1,20 +1,26 @@
 #pragma once
-// Helpers for the scene-road tests: UI objects whose fields are set before they wake, a stand-in for the ad
-// layer that tests fill or leave empty, and the analytics lines the second service recorded.
+// Helpers for the scene-road tests: UI objects whose fields are set before they wake, the ad layer on the
+// stand-in ad network, and the analytics lines the second service recorded.
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameplayAds.h"
-#include "core/MenuAds.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/ads/AdNetworkSim.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/analytics/AnalyticsLog.h"
+#include "platform/sdk/SdkRuntime.h"
+#include "services/PlaceholderReader.h"
+#include "services/Zorvanta.h"
 
 namespace menutest {
 
@@ -42,41 +48,88 @@ T* Wired(const std::string& name, std::function<void(T&)> setup, engine::Transfo
     return component;
 }
 
-// The ad layer as the menus see it: videos are ready when `videoReady`, a shown video waits for `Grant`.
-struct AdDouble {
-    bool videoReady = false;
-    int interstitials = 0;
-    int videoRequests = 0;
-    int banners = 0;
-    std::vector<GameplayAds::Placement> videoPlacements;
-    std::vector<std::string> videoSubPlacements;
-    std::function<void()> pendingReward;
-
+// The ad layer in the scene, served by the stand-in ad network: interstitials always fill, a rewarded video is
+// ready only after `SetVideoReady(true)`, and a shown ad stays up until `Grant` (or `CloseAd`) closes it, so a
+// test sees exactly what the player would before and after the reward.
+class AdDouble {
+public:
     AdDouble() {
-        GameplayAds::hooks.showInterstitial = [this](GameplayAds::Placement, const std::string&, std::function<void()>) {
-            ++interstitials;
-            return false;
-        };
-        GameplayAds::hooks.isRewardedVideoAvailable = [this](GameplayAds::Placement, bool) { return videoReady; };
-        GameplayAds::hooks.showRewardedVideo = [this](GameplayAds::Placement placement, const std::string& sub,
-                                                      std::function<void()> completed, std::function<void()>) {
-            ++videoRequests;
-            videoPlacements.push_back(placement);
-            videoSubPlacements.push_back(sub);
-            pendingReward = std::move(completed);
-        };
-        MenuAds::showBigBannerHook = [this](GameplayAds::Placement, const std::string&, BannerPosition) { ++banners; };
+        auto& settings = platform::SdkRuntime::Get().settings.ads;
+        settings.loadSeconds = 0.0;
+        settings.initSeconds = 0.0;
+        settings.closeCountdownSeconds = 0.0;
+        settings.interstitial.fill = 1.0;
+        settings.rewarded.fill = 0.0;
+        settings.mediumRectangle.fill = 1.0;
+        sim().autoClose = false;
+        engine::GameObject* go = engine::GameObject::Create("Zorvanta");
+        layer_ = go->AddComponent<Zorvanta>();
+        // Kept away from the splash scene's held main-menu load.
+        layer_->SceneSwitchasyncOperation = std::make_shared<engine::AsyncOperation>();
+        engine::DontDestroyOnLoad(go);
+        platform::admob::MobileAds::Initialize({});
+        Step(2);
+        // Every placement serves interstitials from the first session, with no gap between ads.
+        if (auto& config = PlaceholderReader::Instance().root)
+            for (std::optional<Placeholder>* entry : config->Members())
+                if (*entry) {
+                    (*entry)->Inter.Enabled = true;
+                    (*entry)->Inter.StartFromSession = 0;
+                    (*entry)->Config.SDK_adTimerInter = -1;
+                }
+        layer_->adTimerInter = -1;
+        layer_->LoadInterstitial();
+        Step(2);
     }
     ~AdDouble() {
-        GameplayAds::hooks = {};
-        MenuAds::showBigBannerHook = nullptr;
+        if (sim().showing()) sim().CloseShownAd();
+        if (layer_) engine::DestroyImmediate(&layer_->gameObject());
     }
     AdDouble(const AdDouble&) = delete;
     AdDouble& operator=(const AdDouble&) = delete;
 
-    void Grant() {
-        if (auto reward = std::exchange(pendingReward, nullptr)) reward();
+    Zorvanta& layer() { return *layer_.get(); }
+    static platform::ads::AdNetworkSim& sim() { return platform::ads::AdNetworkSim::Get(); }
+
+    // Makes the next rewarded loads fill (or not) and lets the layer's load answer; a video already loaded stays.
+    void SetVideoReady(bool ready) {
+        if (!layer_) return;
+        platform::SdkRuntime::Get().settings.ads.rewarded.fill = ready ? 1.0 : 0.0;
+        if (ready) layer_->isRewardedVideoAvailable(Zorvanta::Placeholders::GamePlay, true);
+        Step(2);
     }
+    // Counted from this double's creation.
+    int interstitials() const { return Shows(platform::ads::AdFormat::Interstitial) - interstitialsBefore_; }
+    int videoRequests() const { return Shows(platform::ads::AdFormat::Rewarded) - videosBefore_; }
+    int banners() const {
+        return sim().loads(platform::ads::Network::AdMob, platform::ads::AdFormat::MediumRectangle) - bannersBefore_;
+    }
+    Zorvanta::Placeholders videoPlacement() { return layer_->rewardedPlaceholder; }
+    const std::string& videoSubPlacement() { return layer_->rewardedSubPlaceholder; }
+
+    // The next shown full-screen ad fails to play.
+    void FailNextShow() {
+        sim().showScript(platform::ads::Network::AdMob, platform::ads::AdFormat::Rewarded)
+            .Push(platform::Outcome::Failure("test: playback failed", 0.0));
+    }
+
+    // Closes the ad on screen (a rewarded video pays as it closes) and lets the layer act on it.
+    void Grant() { CloseAd(); }
+    void CloseAd() {
+        Step(1);
+        sim().CloseShownAd();
+        Step(3);
+    }
+
+    static void Step(int frames) { engine::Engine::Current().StepFrames(frames); }
+
+private:
+    static int Shows(platform::ads::AdFormat f) { return sim().shows(platform::ads::Network::AdMob, f); }
+
+    engine::Ref<Zorvanta> layer_;
+    int interstitialsBefore_ = Shows(platform::ads::AdFormat::Interstitial);
+    int videosBefore_ = Shows(platform::ads::AdFormat::Rewarded);
+    int bannersBefore_ = sim().loads(platform::ads::Network::AdMob, platform::ads::AdFormat::MediumRectangle);
 };
 
 // The second analytics service's lines of one event kind ("custom", "progression"...), as JSON params.

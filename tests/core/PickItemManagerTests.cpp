@@ -73,10 +73,11 @@ TEST_F(PickItemTest, TheEarnedWeaponRewardUnlocksBothKindsAndThePickupComesBack1
     Build({{ItemType::UMP, true, true, true, true}, {ItemType::UMP, true, true}, {ItemType::Katana, true, true}});
     PickableItem* pickup = gameplaytest::Pickup(PickItemManager::kWeaponPickupTag, ItemType::UMP, 30, 120);
     player.collector->Touch(pickup->gameObject());
+    ads.SetVideoReady(true);
     pause->UnlockWeaponOnAd();
-    ASSERT_EQ(ads.videoRequests, 1);
-    EXPECT_EQ(ads.videoPlacements[0], GameplayAds::Placement::GamePlay);
-    EXPECT_EQ(ads.videoSubPlacements[0], "GamePlay");
+    ASSERT_EQ(ads.videoRequests(), 1);
+    EXPECT_EQ(ads.videoPlacement(), Zorvanta::Placeholders::GamePlay);
+    EXPECT_EQ(ads.videoSubPlacement(), "GamePlay");
     ads.Grant();
 
     for (int i : {0, 1}) {
@@ -113,6 +114,7 @@ TEST_F(PickItemTest, ARewardForAPickupWithNothingLockedHidesItForGoodAndLetsPlay
     Build({{ItemType::Katana, false, true, true, false}});
     PickableItem* pickup = gameplaytest::Pickup(PickItemManager::kWeaponPickupTag, ItemType::Katana);
     player.collector->Touch(pickup->gameObject());
+    ads.SetVideoReady(true);
     pause->UnlockWeaponOnAd();
     ads.Grant();
     EXPECT_FALSE(pause->rewardWeaponPopUp->activeSelf());
@@ -123,12 +125,13 @@ TEST_F(PickItemTest, ARewardForAPickupWithNothingLockedHidesItForGoodAndLetsPlay
     EXPECT_FALSE(pickup->gameObject().activeSelf());
 }
 
-TEST_F(PickItemTest, AVideoClosedEarlyKeepsTheOfferOpenAndThePauseOn) {
+TEST_F(PickItemTest, AVideoThatFailsToPlayKeepsTheOfferOpenAndThePauseOn) {
     Build({{ItemType::UMP, true, true}});
     PickableItem* pickup = gameplaytest::Pickup(PickItemManager::kWeaponPickupTag, ItemType::UMP);
     player.collector->Touch(pickup->gameObject());
+    ads.SetVideoReady(true);
+    ads.FailNextShow();
     pause->UnlockWeaponOnAd();
-    ads.pendingReward = nullptr;  // closed before the reward
     world.StepFrames(3);
     EXPECT_TRUE(pause->rewardWeaponPopUp->activeSelf());
     EXPECT_TRUE(pickup->gameObject().activeSelf());
@@ -159,6 +162,7 @@ TEST_F(PickItemTest, TheEarnedHealthRewardRefillsAndThePickupReturns) {
     player.health->health = 10.0f;
     PickableItem* pickup = gameplaytest::Pickup(PickItemManager::kHealthPickupTag, ItemType::Health);
     player.collector->Touch(pickup->gameObject());
+    ads.SetVideoReady(true);
     pause->AdHealthOnAd();
     ads.Grant();
     EXPECT_EQ(player.health->health, 100.0f);

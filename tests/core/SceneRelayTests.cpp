@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ComponentLinks.h"
 #include "core/ContactToggles.h"
 #include "core/GlobalGameManager.h"
 #include "core/MenuHooks.h"
@@ -17,7 +16,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "quests/QuestsManager.h"
 #include "tests/core/ComponentTestKit.h"
+#include "tests/core/MenuTestKit.h"
 
 namespace {
 
@@ -126,9 +127,13 @@ TEST_F(SceneRelayTest, RenavigateAimsThePlayerArrowAtTheFifthIndicator) {
     auto* pointer = arrow->AddComponent<NewArrow>();
     std::vector<GameObject*> indicators;
     for (int i = 0; i < 6; ++i) indicators.push_back(Object("Indicator" + std::to_string(i)));
-    auto& links = component_links::Links();
-    links.playerNavigationArrow = [arrow] { return arrow; };
-    links.navigationIndicator = [&indicators](int i) { return &indicators[static_cast<std::size_t>(i)]->transform(); };
+    auto* sideQuests = GameObject::Create("QuestsManager")->AddComponent<QuestsManager>();
+    sideQuests->playerNavigationArrow = arrow;
+    sideQuests->navigationIndicators.assign(indicators.begin(), indicators.begin() + 3);
+    e->RenavigatePlayerArrow();
+    EXPECT_TRUE(arrow->activeSelf());
+    EXPECT_FALSE(pointer->target) << "too few indicators: no target";
+    sideQuests->navigationIndicators.assign(indicators.begin(), indicators.end());
     e->RenavigatePlayerArrow();
     EXPECT_TRUE(arrow->activeSelf());
     EXPECT_EQ(pointer->target.get(), &indicators[4]->transform());
@@ -184,15 +189,16 @@ TEST_F(SceneRelayTest, AnimationEventEnablesTheBoxColliderAbove) {
     EXPECT_FALSE(km->ISinMovement);
 }
 
-TEST_F(SceneRelayTest, BannerHookAsksOnceWhenItStarts) {
-    int banners = 0;
-    component_links::Links().showBannerAd = [&] { ++banners; };
+TEST_F(SceneRelayTest, TheOldBannerHookShowsNoBannerEvenWithTheAdLayerUp) {
+    menutest::AdDouble ads;
     auto* ad = GameObject::Create("Ad")->AddComponent<ShowBannerAdOnEnable>();
     world.StepFrames(3);
     ad->gameObject().SetActive(false);
     ad->gameObject().SetActive(true);
     world.StepFrames(1);
-    EXPECT_EQ(banners, 1);
+    using platform::ads::AdFormat;
+    for (AdFormat f : {AdFormat::Banner, AdFormat::MediumRectangle})
+        EXPECT_EQ(ads.sim().loads(platform::ads::Network::AdMob, f), 0);
     GameObject::Create("Shop")->AddComponent<ShopPanelHandler>()->doubleOrNothingButtonPressed();  // no gift manager
 }
 

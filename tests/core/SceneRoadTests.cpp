@@ -12,8 +12,8 @@
 #include "core/DisableLoading.h"
 #include "core/GlobalGameManager.h"
 #include "core/IntroCutsceneScript.h"
-#include "core/LoadingTips.h"
 #include "core/LoadingSmoothSceneScript.h"
+#include "core/LoadingTips.h"
 #include "core/LoadingTipsData.h"
 #include "core/MainMenuManager.h"
 #include "core/NewSplash.h"
@@ -196,22 +196,20 @@ TEST_F(IntroTest, WithTheDefaultWaitTheTutorialLoadsAfterTenSecondsPlusTheCutSce
 }
 
 TEST_F(IntroTest, SkippingWithAReadyVideoLoadsTheTutorialWhenTheRewardArrives) {
-    ads.videoReady = true;
+    ads.SetVideoReady(true);
     world.AdvanceSeconds(2.0f);
     intro->SkipCutscene();
-    ASSERT_EQ(ads.videoRequests, 1);
-    EXPECT_EQ(ads.videoPlacements.front(), GameplayAds::Placement::GamePlay);
+    ASSERT_EQ(ads.videoRequests(), 1);
+    EXPECT_EQ(ads.videoPlacement(), Zorvanta::Placeholders::GamePlay);
     world.AdvanceSeconds(1.0f);
     EXPECT_EQ(ActiveScene(), kIntroScene) << "not before the reward";
-    ads.Grant();
-    EXPECT_TRUE(intro->loadingScreen->activeSelf());
-    world.StepFrames(1);
+    ads.Grant();  // the reward arrives a frame after the close, and the load follows
     EXPECT_EQ(ActiveScene(), TQConstants::TUTORIAL_SCENE_NAME);
     EXPECT_EQ(tutorialLoads, 1);
 }
 
 TEST_F(IntroTest, ARewardArrivingAsTheTimerEndsLoadsTheTutorialOnce) {
-    ads.videoReady = true;
+    ads.SetVideoReady(true);
     intro->SkipCutscene();
     world.AdvanceSeconds(14.9f);
     // The timer's load and the reward in the same frame.
@@ -225,7 +223,7 @@ TEST_F(IntroTest, ARewardArrivingAsTheTimerEndsLoadsTheTutorialOnce) {
 
 TEST_F(IntroTest, WithoutAVideoTheNoticeShowsForHalfASecondAndTheCutSceneGoesOn) {
     intro->SkipCutscene();
-    EXPECT_EQ(ads.videoRequests, 0);
+    EXPECT_EQ(ads.videoRequests(), 0);
     EXPECT_TRUE(intro->AdNotAvailable->activeSelf());
     world.AdvanceSeconds(0.45f);
     EXPECT_TRUE(intro->AdNotAvailable->activeSelf());

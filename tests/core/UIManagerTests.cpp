@@ -8,10 +8,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "hero/PlayerManager.h"
+#include "platform/analytics/FirebaseRemoteConfig.h"
 #include "quests/QuestContentPanel.h"
 #include "quests/QuestManagerScript.h"
 #include "quests/QuestMessageBus.h"
 #include "quests/QuestScript.h"
+#include "services/RemoteValues.h"
 #include "tests/core/CityFixture.h"
 
 namespace {
@@ -147,10 +150,14 @@ TEST_F(CityTest, FocusWhileFlyingKeepsTheFireButtonHidden) {
     };
     Open(CurrentMode::OPENWORLD);
     UIManager& ui = *city.ui;
-    UIManager::isRobotFlyingHook = [] { return true; };
+    GameObject* hero = GameObject::Create("Hero");
+    auto* controller = hero->AddComponent<QRV::TaviroController>();
+    auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+    players->robotController = controller;
+    controller->isFlying = true;
     ui.DisableRobotControls(nullptr, true);
     ui.DisableRobotControls(nullptr, false);
-    UIManager::isRobotFlyingHook = nullptr;
+    controller->isFlying = false;
     EXPECT_FALSE(ui.robotFireButton->activeSelf());
     EXPECT_TRUE(ui.storeButton->activeSelf());
     ui.DisableRobotControls(nullptr, false);
@@ -202,7 +209,12 @@ TEST_F(CityTest, RewardClaimedCreditsSevenThousandAfterThePopupAndHandsBack) {
     world.AdvanceSeconds(0.2f);
     EXPECT_EQ(Coins() - before, 7000);
 
-    GameplayAds::hooks.isShopTutorial = [] { return false; };
+    // Remote configuration ready, with the shop tutorial switched off.
+    auto* remote = GameObject::Create("RemoteValues")->AddComponent<RemoteValues>();
+    remote->is_initialized = true;
+    platform::firebase::FirebaseRemoteConfig::DefaultInstance().SetDefaultsAsync({{"isShopTutorial", "false"}});
+    world.AdvanceSeconds(0.5f);
+    ASSERT_FALSE(remote->isShopTutorial());
     std::string sent;
     engine::Subscription sub = QuestMessageBus::messageSentEvent.Subscribe([&](const std::string& m) { sent = m; });
     ui.RewardClaimed();

@@ -1,11 +1,11 @@
 #pragma once
-// The static state of the singleton bases (registries, quit flags) belongs to one run of the engine. A new
-// engine (a restart, or the next test in the same process) starts with empty slots and the quit flags down,
-// just as a fresh launch of the game does. Handles to objects of an old run are dead anyway; this also resets
-// the plain flags.
+// Game statics that belong to one run of the engine (singleton registries, quit flags, a manager's `instance`):
+// a new engine (a restart, or the next test in the same process) starts with them at their defaults, just as a
+// fresh launch of the game does. Handles to objects of an old run are dead anyway; this also resets plain
+// values, so no test resets a static by hand.
 #include <cstdint>
 
-namespace singleton_detail {
+namespace engine {
 
 // Identifies the running engine; 0 while none runs. Never reused within a process.
 std::uint64_t CurrentRun();
@@ -28,4 +28,4 @@ private:
     std::uint64_t run_ = 0;
 };
 
-}  // namespace singleton_detail
+}  // namespace engine

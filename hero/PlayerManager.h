@@ -1,0 +1,28 @@
+#pragma once
+// The active-player manager of the city scene: which player the user controls. Until the player switch lands it
+// holds what other subsystems read and call: the static `instance` (set when it wakes; no guard against a
+// second copy), the hero and its controller, the controlled player's transform and state, and the flying query.
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "hero/TaviroController.h"
+
+class PlayerManager : public engine::MonoBehaviour {
+public:
+    enum class Player { robot = 0, bike = 1, car = 2, flyingcar = 3, none = 4 };
+
+    static inline engine::Ref<PlayerManager> instance;
+
+    // --- scene values ---
+    engine::Ref<engine::GameObject> robot;
+    engine::Ref<QRV::TaviroController> robotController;
+    Player playerState = Player::robot;
+    // The transform that follows the controlled player.
+    engine::Ref<engine::Transform> currentPlayer;
+
+    void Awake() override { instance = this; }
+
+    // True when the hero controller exists and reports flying.
+    bool isRobotFlying() const { return robotController && robotController->isFlying; }
+};
