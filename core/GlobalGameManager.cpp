@@ -24,7 +24,11 @@ void GlobalGameManager::addToCoins(int addition, bool playCoinCounter) {
         hud->refreshView(addition, playCoinCounter);
         return;
     }
-    PlayerPrefs::SetInt(TQConstants::COINS_PREF, getCurrentCoins() + addition);
+    StoreCoins(getCurrentCoins() + addition);
+}
+
+void GlobalGameManager::StoreCoins(int balance) {
+    PlayerPrefs::SetInt(TQConstants::COINS_PREF, balance);
     PlayerPrefs::Save();
 }
 

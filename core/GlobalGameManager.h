@@ -54,6 +54,8 @@ public:
     // balance (saved at once), so a credit is never lost. `addition` may be negative.
     void addToCoins(int addition, bool playCoinCounter);
     int getCurrentCoins() const;
+    // The one write of the coin balance: stores it and saves at once, so no credit is lost.
+    static void StoreCoins(int balance);
     void SetEquippedWeapon(const QRV::Weapon& weapon);
     // Advances the selected career level and, while levels remain locked, unlocks one more (whichever level
     // was completed). Nothing happens on the last level.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/SoundManager.h"
+#include "core/GlobalGameManager.h"
 #include "core/TQConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -34,8 +35,7 @@ void HudPanelHandler::refreshView(int addition, bool /*playCoinCounter*/) {
     coinsTo = stored + addition;
     canLerpScore = true;
     // Written and saved before anything is shown, so a scene change or quit loses nothing.
-    PlayerPrefs::SetInt(TQConstants::COINS_PREF, coinsTo);
-    PlayerPrefs::Save();
+    GlobalGameManager::StoreCoins(coinsTo);
     // Small credits and every spend show at once; the frame loop would only snap them a frame later.
     if (currentCoins >= coinsTo - kSnapDistance) Show(coinsTo);
     if (coinsRefreshedEvent.HasSubscribers()) coinsRefreshedEvent.Raise(coinsTo);

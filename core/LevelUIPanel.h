@@ -10,6 +10,7 @@
 //   pressed index outside them is ignored.
 #include <vector>
 
+#include "core/TQConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -25,7 +26,7 @@ class LevelUIPanel : public engine::MonoBehaviour {
 public:
     static inline engine::Ref<LevelUIPanel> instance;
     static constexpr float kLevelButtonSpacing = -464.24f;
-    static constexpr const char* kTutorialDonePref = "TutorialDone";
+    static constexpr const char* kTutorialDonePref = TQConstants::TUTORIAL_DONE_PREF;
 
     int currentLevel = 0;
     int totalUnlockedLevels = 0;

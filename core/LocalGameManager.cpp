@@ -38,8 +38,7 @@
 
 namespace {
 
-// The menu's mode choice: 0 free play in the open world, 1 career levels, 2 zombie mode.
-constexpr const char* kSelectedModePref = "SelectedMode";
+constexpr const char* kSelectedModePref = TQConstants::SELECTED_MODE_PREF;
 constexpr int kSelectedModeFreePlay = 0;
 constexpr int kSelectedModeZombie = 2;
 constexpr float kAdTimerMinTimeScale = 0.2f;

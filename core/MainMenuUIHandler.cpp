@@ -5,6 +5,7 @@
 #include "core/MainMenuPanelHandler.h"
 #include "core/PermenentUIPanelHandler.h"
 #include "core/SoundManager.h"
+#include "core/TQConstants.h"
 #include "core/StoreLinks.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -22,7 +23,7 @@ namespace {
 
 using platform::bytebrew::ByteBrew;
 
-constexpr const char* kTutorialDonePref = "TutorialDone";
+constexpr const char* kTutorialDonePref = TQConstants::TUTORIAL_DONE_PREF;
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
     if (go) go->SetActive(active);

@@ -7,6 +7,7 @@
 // stored value is rewritten; a stored value outside 0..2 selects free play too.
 #include <vector>
 
+#include "core/TQConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -18,7 +19,7 @@ class Button;
 
 class ModeSelectionUI : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kSelectedModePref = "SelectedMode";
+    static constexpr const char* kSelectedModePref = TQConstants::SELECTED_MODE_PREF;
     static constexpr int kFreePlay = 0;
     static constexpr int kCareer = 1;
     static constexpr int kZombie = 2;

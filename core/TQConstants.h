@@ -25,6 +25,10 @@ struct TQConstants {
     static constexpr const char* ALL_QUESTS_COMPLETE = "AllQuestsComplete";
     static constexpr const char* ALL_CAREER_MODE_QUESTS_COMPLETE = "AllCMQuestsComplete";
     static constexpr const char* COINS_PREF = "CurrentCoins";
+    // The menu's mode choice: 0 free play in the open world, 1 career levels, 2 zombie mode.
+    static constexpr const char* SELECTED_MODE_PREF = "SelectedMode";
+    // 1 once the tutorial scene was played through.
+    static constexpr const char* TUTORIAL_DONE_PREF = "TutorialDone";
     static constexpr const char* UNLOCKED_CHAPTERS_COUNT = "UNLOCKED_CHAPTERS_COUNT";
     static constexpr const char* COMPLETE_QUEST_COUNT = "COMPLETE_QUEST_COUNT";
     static constexpr const char* CHAPTERS_DATA_JSON = "CHAPTERS_DATA";

@@ -4,6 +4,7 @@
 #include "core/LocalGameManager.h"
 #include "core/ObjectToggles.h"
 #include "core/RewardPanel.h"
+#include "core/TQConstants.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -43,7 +44,7 @@ void UIManager::Awake() {
 }
 
 void UIManager::OnEnable() {
-    if (engine::PlayerPrefs::GetInt("TutorialDone", 0) == 1)
+    if (engine::PlayerPrefs::GetInt(TQConstants::TUTORIAL_DONE_PREF, 0) == 1)
         platform::bytebrew::ByteBrew::NewProgressionEvent(platform::bytebrew::ProgressionType::Completed, "MainMenu",
                                                          "1");
     isCareerMode = HelperFunctionsTQ::isCareerMode();

@@ -95,6 +95,7 @@ public:
     void SetVideoReady(bool ready) {
         if (!layer_) return;
         platform::SdkRuntime::Get().settings.ads.rewarded.fill = ready ? 1.0 : 0.0;
+        Step(1);  // a load already asked for answers first
         if (ready) layer_->isRewardedVideoAvailable(Zorvanta::Placeholders::GamePlay, true);
         Step(2);
     }
