@@ -1,6 +1,12 @@
 #pragma once
-// AdMob banner switches set from the configuration; the banner views come with the banner work.
+// AdMob banner switches set from the configuration, for one engine run; the banner views come with the banner
+// work.
+#include "engine/core/PerRun.h"
+
 class AdmobBanners {
 public:
-    static inline bool AreExpandableBanner = false;
+    static bool& AreExpandableBanner() {
+        static engine::PerRun<bool> expandable;
+        return expandable.Get();
+    }
 };

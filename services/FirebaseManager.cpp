@@ -105,7 +105,7 @@ void FirebaseManager::ApplyRemoteValues() {
         layer->AdmobRVideoID = test.rewarded;
         layer->AdmobRVInterID = test.rewardedInterstitial;
     }
-    if (QualityAdjuster::EnableQualityAdjuster) Zorvanta::log("Quality Adjuster Instance is Null.");
+    if (QualityAdjuster::EnableQualityAdjuster()) Zorvanta::log("Quality Adjuster Instance is Null.");
     else Zorvanta::log("Quality Adjuster is Disabled.");
     if (layer) {
         layer->LogGameStartTimeOfTheDay();
@@ -121,18 +121,18 @@ void FirebaseManager::LogApplied() const {
     s << "FirebaseFetchData RM :Complete: EnableLogs:" << Bool(layer->EnableLogs) << " TestMode:" << Bool(layer->isTestModeEnabled)
       << " MoreBanner: " << Bool(layer->DoubleBannerAds) << " QC: " << Bool(layer->EnableQualityControl)
       << " AdTimer: " << layer->adTimerInter << "S enableFirebaseLogs:" << Bool(layer->enableFirebaseLogs)
-      << " maxWaitToShowOpenAd:" << layer->maxWaitToShowOpenAd << " EnableReview:" << Bool(GooglePlayReviewManager::EnableInAppReview)
+      << " maxWaitToShowOpenAd:" << layer->maxWaitToShowOpenAd << " EnableReview:" << Bool(GooglePlayReviewManager::EnableInAppReview())
       << " UserReviewLevelNo:" << layer->UserReviewLevelNo << " ForceUpdate:" << Bool(layer->EnableForceUpdate)
       << " EnableNoInternetCheck:" << Bool(layer->getEnableNoInternetCheck()) << " logAdRequests:" << Bool(logAdRequests)
       << " logBannerAdData:" << Bool(logBannerAdData) << " EnableAdBreak:" << Bool(layer->EnableAdBreak)
       << " AdBreakTimer:" << layer->AdBreakTimer << " ByPassDialog:" << Bool(layer->byPassCutomRateUsDialog)
-      << " LogExEventstraAf:" << Bool(layer->LogAFExtraEvents) << " RDType:" << GooglePlayReviewManager::ReviewDialogType
-      << " ExpBanner:" << Bool(AdmobBanners::AreExpandableBanner)
+      << " LogExEventstraAf:" << Bool(layer->LogAFExtraEvents) << " RDType:" << GooglePlayReviewManager::ReviewDialogType()
+      << " ExpBanner:" << Bool(AdmobBanners::AreExpandableBanner())
       << " PreloadOA:" << Bool(openAds && openAds->preLoadOpenAd)
       << " InterOnResume:" << Bool(openAds && openAds->ShowInterestitialOnResume)
-      << " OAMaxWaitTime:" << layer->maxWaitToShowOpenAd << " Adjuster:" << Bool(QualityAdjuster::EnableQualityAdjuster)
-      << " AdjusterKeepCheckinfg:" << Bool(QualityAdjuster::KeepCheckingQuality)
-      << " ChangeResolution:" << Bool(QualityAdjuster::ChangeResolution) << " DisableSDK:" << Bool(DisableSDKOnLowMemory)
+      << " OAMaxWaitTime:" << layer->maxWaitToShowOpenAd << " Adjuster:" << Bool(QualityAdjuster::EnableQualityAdjuster())
+      << " AdjusterKeepCheckinfg:" << Bool(QualityAdjuster::KeepCheckingQuality())
+      << " ChangeResolution:" << Bool(QualityAdjuster::ChangeResolution()) << " DisableSDK:" << Bool(DisableSDKOnLowMemory)
       << " SendRevDataToBB:" << Bool(SendRevDataToBB) << " ShowAdmobOnMaxFailOver:" << Bool(layer->ShowAdmobOnMaxFailOver)
       << " EnableNativeAdsRevenuePostBack:" << Bool(EnableNativeAdsRevenuePostBack)
       << " SamplingEnabled:" << Bool(layer->SamplingEnabled);
@@ -140,8 +140,8 @@ void FirebaseManager::LogApplied() const {
 }
 
 bool FirebaseManager::isQualityPoor() const {
-    const bool poor = QualityAdjuster::EnableQualityAdjuster && DisableSDKOnLowMemory &&
-                      QualityAdjuster::CurrentQuality == QualityAdjuster::DeviceQualityLevel::Poor;
+    const bool poor = QualityAdjuster::EnableQualityAdjuster() && DisableSDKOnLowMemory &&
+                      QualityAdjuster::CurrentQuality() == QualityAdjuster::DeviceQualityLevel::Poor;
     if (poor) Zorvanta::log("Device Quality Poor : SDK Working Stopped.");
     return poor;
 }

@@ -3,14 +3,26 @@
 // review prompt itself comes with the review and notification work.
 #include <optional>
 
+#include "engine/core/PerRun.h"
 #include "platform/services/ReviewManager.h"
 
 class GooglePlayReviewManager {
 public:
-    static inline bool EnableInAppReview = false;
-    static inline int ReviewDialogType = 2;
+    // Set from the configuration; they last one engine run.
+    static bool& EnableInAppReview() { return State().enableInAppReview; }
+    static int& ReviewDialogType() { return State().reviewDialogType; }
 
     // Preloads the store's review info so a later prompt opens at once.
     static void loadData();
     static bool hasReviewInfo();
+
+private:
+    struct Switches {
+        bool enableInAppReview = false;
+        int reviewDialogType = 2;
+    };
+    static Switches& State() {
+        static engine::PerRun<Switches> state;
+        return state.Get();
+    }
 };

@@ -122,8 +122,8 @@ void PlaceholderReader::CopySwitches(bool includeNoInternetCheck) const {
             layer->EnableForceUpdate = c.SDKEnableForceUpdate;
             if (includeNoInternetCheck) layer->setEnableNoInternetCheck(c.SDKEnableNoInternetCheck);
         }
-        GooglePlayReviewManager::EnableInAppReview = c.SDKEnableInAppReview;
-        GooglePlayReviewManager::ReviewDialogType = c.ReviewDialogType;
+        GooglePlayReviewManager::EnableInAppReview() = c.SDKEnableInAppReview;
+        GooglePlayReviewManager::ReviewDialogType() = c.ReviewDialogType;
         auto& firebase = FirebaseManager::Instance();
         firebase.EnableNativeAds = c.EnableNativeAds;
         firebase.DisableSDKOnLowMemory = c.DisableSDKOnLowMemory;
@@ -131,10 +131,10 @@ void PlaceholderReader::CopySwitches(bool includeNoInternetCheck) const {
         firebase.EnableNativeAdsRevenuePostBack = c.EnableNativeAdsRevenuePostBack;
         firebase.logAdRequests = c.LogAdRequests;
         firebase.logBannerAdData = c.LogBannerAdData;
-        QualityAdjuster::EnableQualityAdjuster = c.EnableQualityAdjuster;
-        QualityAdjuster::KeepCheckingQuality = c.KeepCheckingQuality;
-        QualityAdjuster::ChangeResolution = c.ChangeResolution;
-        AdmobBanners::AreExpandableBanner = configs->SimpleBanner.ExpandableBanner;
+        QualityAdjuster::EnableQualityAdjuster() = c.EnableQualityAdjuster;
+        QualityAdjuster::KeepCheckingQuality() = c.KeepCheckingQuality;
+        QualityAdjuster::ChangeResolution() = c.ChangeResolution;
+        AdmobBanners::AreExpandableBanner() = configs->SimpleBanner.ExpandableBanner;
     }
     if (openAds) {
         if (OpenAdsManager* manager = OpenAdsManager::Instance()) {

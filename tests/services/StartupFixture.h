@@ -64,14 +64,12 @@ inline void RegisterStartupScenes() {
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LayerClock::now = {};
         Options() = {};
         world = std::make_unique<engine::testing::World>();
         RegisterStartupScenes();
     }
     void TearDown() override {
         world.reset();
-        LayerClock::now = {};
     }
 
     void Boot() { world->LoadScene("Splash"); }

@@ -186,7 +186,7 @@ TEST_F(StartupTest, DependencyFailureStartsTheOpenAdLogicFromDefault) {
 
 TEST_F(StartupTest, SessionNumberAndFirstSessionDateAcrossTwoRuns) {
     const auto first = std::chrono::system_clock::now();
-    LayerClock::now = [first] { return first; };
+    LayerClock::Set([first] { return first; });
     engine::Device::SetOffline();
     Boot();
     world->StepFrames(3);
@@ -199,7 +199,7 @@ TEST_F(StartupTest, SessionNumberAndFirstSessionDateAcrossTwoRuns) {
 
     world->Restart();
     services_testing::RegisterStartupScenes();
-    LayerClock::now = [first] { return first + std::chrono::hours(24 * 3 + 2); };
+    LayerClock::Set([first] { return first + std::chrono::hours(24 * 3 + 2); });
     engine::Device::SetOffline();
     Boot();
     world->StepFrames(3);
