@@ -17,7 +17,21 @@ target_sources(game_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RotateTowardsPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SetPositionWorldToScreenPoint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssignMapTransform.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SceneRelays.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ObjectToggles.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ContactToggles.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MenuHooks.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/OnEnableDisableDelayRelay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DelayedEnable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnEvent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnableDisableCP.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnableGivenObjectOnAwake.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnableDisableGivenObjects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DestroyObjectsOnStart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DisableObjectBasedOnMode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DestroyModeRelatedObjectsIfNotSelected.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Get_ActivePlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnParent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InstantiateEnvironment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Checkpoint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/offparticles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/On_Collider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnimationEventReciever.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShowBannerAdOnEnable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShopPanelHandler.cpp)

@@ -3,7 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "core/LocalGameManager.h"
-#include "core/ObjectToggles.h"
+#include "core/EnableDisableCP.h"
+#include "core/EnableGivenObjectOnAwake.h"
+#include "core/EnableDisableGivenObjects.h"
+#include "core/DestroyObjectsOnStart.h"
+#include "core/DisableObjectBasedOnMode.h"
+#include "core/DestroyModeRelatedObjectsIfNotSelected.h"
+#include "core/Get_ActivePlayer.h"
+#include "core/UnParent.h"
+#include "core/InstantiateEnvironment.h"
 #include "core/UIManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,29 +1,16 @@
-#include "core/SceneRelays.h"
+#include "core/OnEvent.h"
 
 #include "core/NewArrow.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "quests/QuestsManager.h"
 
-void OnEnableDisableDelayRelay::OnEnable() { ENGINE_INVOKE(AfterDelay, static_cast<float>(delay)); }
-
-void OnEnableDisableDelayRelay::OnDisable() {
-    CancelInvoke();
-    onDisableEvent.Invoke();
-}
-
-void OnEnableDisableDelayRelay::AfterDelay() { onEnableEvent.Invoke(); }
-
-void DelayedEnable::Start() { StartCoroutine(EnableLater()); }
-
-engine::Coroutine DelayedEnable::EnableLater() {
-    co_await engine::WaitForSeconds(wait);
-    if (objectToEnable) objectToEnable->SetActive(true);
-}
-
 void OnEvent::TimescaleOne() { engine::Time::SetTimeScale(1.0f); }
+
 void OnEvent::TimescaleZero() { engine::Time::SetTimeScale(0.0f); }
+
 void OnEvent::AudiolistenerVolumeOne() { engine::AudioListener::SetVolume(1.0f); }
+
 void OnEvent::AudiolistenerVolumeZero() { engine::AudioListener::SetVolume(0.0f); }
 
 void OnEvent::RenavigatePlayerArrow() {

@@ -1,4 +1,4 @@
-#include "core/ContactToggles.h"
+#include "core/On_Collider.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,15 +11,6 @@ void MakeSolid(engine::GameObject& go) {
 }
 }  // namespace
 
-void Checkpoint::OnTriggerEnter(engine::Collider& /*other*/) {
-    engine::Debug::Log("Activate");
-    if (CheckpointActivated) CheckpointActivated();
-}
-
-void offparticles::OnTriggerEnter(engine::Collider& other) {
-    if (other.CompareTag("Player")) gameObject().SetActive(false);
-}
-
 void On_Collider::OnCollisionEnter(engine::Collision& collision) {
     engine::GameObject* go = collision.gameObject();
     if (go && go->CompareTag("Player")) MakeSolid(*go);
@@ -27,10 +18,4 @@ void On_Collider::OnCollisionEnter(engine::Collision& collision) {
 
 void On_Collider::OnTriggerEnter(engine::Collider& other) {
     if (other.CompareTag("Player")) MakeSolid(other.gameObject());
-}
-
-void AnimationEventReciever::Awake() { RegisterMessage("EnableCollider", [this] { EnableCollider(); }); }
-
-void AnimationEventReciever::EnableCollider() {
-    if (auto* box = GetComponentInParent<engine::BoxCollider>(true)) box->SetEnabled(true);
 }
