@@ -13,6 +13,7 @@
 #include "app/StateDump.h"
 #include "app/Window.h"
 #include "content/ContentRegistry.h"
+#include "content/city/CitySettings.h"
 #include "engine/audio/AudioWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -108,6 +109,7 @@ int RunGame(const Options& options) {
                          ? 0
                          : static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff);
     engine::Random::InitState(seed);
+    content::city::CitySettings::SetSeedOverride(options.citySeed);
 
     content::ContentRegistry::RegisterAll();
     const std::string first = options.scene.empty() ? content::ContentRegistry::FirstScene() : options.scene;

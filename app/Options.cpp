@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace app {
@@ -15,7 +16,7 @@ std::optional<double> Number(const std::string& s) {
 
 std::string Usage() {
     return "usage: rooftop [--headless] [--data-dir DIR] [--scene NAME] [--seconds N | --frames N] [--seed N]\n"
-           "               [--device FILE] [--offline] [--script FILE] [--dump-state FILE]\n"
+           "               [--city-seed N] [--device FILE] [--offline] [--script FILE] [--dump-state FILE]\n"
            "               [--screenshot FILE] [--size WxH] [--fullscreen] [--vsync]\n";
 }
 
@@ -52,6 +53,11 @@ std::variant<Options, OptionsError> ParseOptions(const std::vector<std::string>&
             auto n = value(v) ? Number(v) : std::nullopt;
             if (!n || *n != static_cast<int>(*n)) return OptionsError{"--seed needs a whole number"};
             o.seed = static_cast<int>(*n);
+        } else if (a == "--city-seed") {
+            auto n = value(v) ? Number(v) : std::nullopt;
+            if (!n || *n != std::floor(*n) || *n < -2147483648.0 || *n > 2147483647.0)
+                return OptionsError{"--city-seed needs a whole number"};
+            o.citySeed = static_cast<int>(*n);
         } else if (a == "--size") {
             if (!value(v)) return OptionsError{"--size needs WxH"};
             const auto x = v.find('x');

@@ -14,6 +14,8 @@ struct Options {
     std::optional<double> seconds;
     std::optional<int> frames;
     std::optional<int> seed;
+    // Overrides the seed of the generated city ("--seed" seeds the game's random numbers).
+    std::optional<int> citySeed;
     std::string deviceFile;
     bool offline = false;
     std::string scriptFile;

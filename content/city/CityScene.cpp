@@ -1,12 +1,13 @@
 // "OpenWorld 1", the city. This file lists the scene's instances and wires them together; it builds no object
 // itself. Every object is a prefab registered from a file of the subsystem that owns it: content/core (the
 // scene manager, the HUD and its canvases, messages, floating texts, pickups, the persistent managers),
-// content/hero (the hero and his camera), content/city (the streets), content/quests (the mode object sets),
+// content/hero (the hero and his camera), content/city (the generated streets), content/quests (the mode object sets),
 // content/services (the ad break). New objects get a prefab file in their subsystem's folder and a `Place`
 // line here, with whatever wiring they need below it.
 //
 // Opened on its own (`--scene "OpenWorld 1"`) the city brings the persistent managers itself.
 #include "content/ContentRegistry.h"
+#include "content/city/CityMap.h"
 #include "content/core/GameplayCanvasPrefab.h"
 #include "content/core/PersistentManagers.h"
 #include "content/hero/HeroPrefab.h"
@@ -36,14 +37,17 @@ void BuildCity() {
     Place("Directional Light");
     Place("EventSystem");
 
+    // The generated city; the player starts at its home point, the pickups lie across the street west of it.
     GameObject& environment = Place("Environment");
+    const Vector3 home = environment.GetComponent<CityMap>()->layout.landmarks.home.position;
     GameObject& pedestrians = Place("PedestriansContainer");
     Place("TrafficCarsContainer");
 
     GameObject& player = Place(std::string(hero::kHeroPrefab));
+    player.transform().SetPosition(home);
     hero::WireHeroCamera(player, camera);
-    Place("WeaponPickup").transform().SetPosition({-10, 0.5f, 0});
-    Place("HealthPickup").transform().SetPosition({-10, 0.5f, 6});
+    Place("WeaponPickup").transform().SetPosition(home + Vector3(-10, 0.5f, 0));
+    Place("HealthPickup").transform().SetPosition(home + Vector3(-20, 0.5f, 0));
 
     GameObject& openWorldMode = Place("OpenWorldMode");
     GameObject& careerMode = Place("CareerMode");

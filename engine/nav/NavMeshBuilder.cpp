@@ -90,6 +90,11 @@ NavGeometry CollectNavGeometry() {
     for (NavMeshSource* source : FindObjectsOfType<NavMeshSource>()) {
         if (!source->enabled()) continue;
         const int area = source->area;
+        for (const Bounds& solid : source->solids) {
+            Vector3 corners[8];
+            for (int i = 0; i < 8; ++i) corners[i] = source->transform().TransformPoint(Corner(solid.center, solid.size(), i));
+            g.AddSolid(corners);
+        }
         for (Collider* c : source->GetComponentsInChildren<Collider>()) {
             if (!c->isActiveAndEnabled() || c->isTrigger() || c->isController()) continue;
             if (c->GetComponentInParent<Rigidbody>()) continue;
