@@ -130,7 +130,7 @@ TEST_F(CitySceneTest, TheHeroWalksWithTheAxesAndTheMainCameraFollowsHim) {
     world.SetAxis("Vertical", 0.0f);
     const engine::Vector3 end = player->transform().position();
     EXPECT_GT(end.z - start.z, 2.0f);
-    EXPECT_NEAR(end.y, 0.0f, 0.05f) << "the ground holds him";
+    EXPECT_NEAR(end.y, start.y, 0.05f) << "the sidewalk he starts on holds him";
     EXPECT_LT(engine::Vector3::Distance(camera->transform().position(), end), 5.0f);
     EXPECT_LT(camera->transform().position().z, end.z) << "from behind";
 }

@@ -45,7 +45,8 @@ TEST_F(HeroEndToEndTest, RunningForwardAndJumpingEndsGroundedAndAliveAwayFromThe
     EXPECT_TRUE(hero["isGrounded"].get<bool>()) << "landed after the jump";
     EXPECT_FALSE(hero["isDead"].get<bool>());
     EXPECT_DOUBLE_EQ(hero["currentHealth"].get<double>(), 2000.0);
-    EXPECT_NEAR(hero["position"][1].get<double>(), 0.0, 0.05) << "on the street";
+    EXPECT_NEAR(hero["position"][1].get<double>(), start["hero"]["position"][1].get<double>(), 0.05)
+        << "back on the sidewalk he started on";
 }
 
 }  // namespace
