@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "app/FrameRenderer.h"
 #include "app/KeyMap.h"
 #include "app/KeyNames.h"
+#include "app/QuitSignals.h"
 #include "app/ScriptRunner.h"
 #include "app/SdlAudioOutput.h"
 #include "app/StateDump.h"
@@ -23,6 +25,7 @@
 #include "engine/storage/File.h"
 #include "engine/input/ButtonHandler.h"
 #include "engine/input/InputInjector.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputService.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -86,6 +89,24 @@ std::optional<ScriptRunner> LoadScript(const std::string& file, int& exitCode) {
     return ScriptRunner(std::get<std::vector<ScriptCommand>>(std::move(parsed)), std::move(actions));
 }
 
+// A key bound to a virtual button taps the first active UI object listed for it, as a finger on it would.
+void RunTaps(const KeyMap& keyMap) {
+    for (const auto& [button, paths] : keyMap.taps) {
+        if (!engine::Input::GetButtonDown(button)) continue;
+        for (const auto& path : paths)
+            if (engine::ui::FindUiByPath(path)) {
+                engine::ui::TapPath(path);
+                break;
+            }
+    }
+}
+
+std::string QuotedList(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "\"" : ", \"") + n + "\"";
+    return out;
+}
+
 bool LimitReached(const Options& o, int frames) {
     if (o.frames && frames >= *o.frames) return true;
     if (o.seconds && engine::Time::unscaledTimeAsDouble() >= *o.seconds - 1e-6) return true;
@@ -94,10 +115,26 @@ bool LimitReached(const Options& o, int frames) {
 
 }  // namespace
 
+std::vector<std::string> SceneNames() {
+    content::ContentRegistry::RegisterAll();
+    std::vector<std::string> names;
+    for (const auto& r : engine::SceneManager::registered()) names.push_back(r.name);
+    return names;
+}
+
+std::string HelpText() { return Help(SceneNames(), engine::Application::defaultPersistentDataPath()); }
+
 int RunGame(const Options& options) {
     using engine::Application;
+    engine::Debug::echoLevel = options.verbose ? engine::LogLevel::Info : engine::LogLevel::Notice;
     if (!options.dataDir.empty() && !Application::SetPersistentDataPath(options.dataDir)) {
         std::fprintf(stderr, "rooftop: cannot use data folder %s\n", options.dataDir.c_str());
+        return 2;
+    }
+    // A run that cannot save must not look like one that did.
+    if (!Application::CanWritePersistentDataPath()) {
+        std::fprintf(stderr, "rooftop: cannot write to the data folder %s; give a writable one with --data-dir\n",
+                     Application::persistentDataPath().c_str());
         return 2;
     }
     if (!options.deviceFile.empty() && !engine::Device::LoadProfile(options.deviceFile))
@@ -114,7 +151,8 @@ int RunGame(const Options& options) {
     content::ContentRegistry::RegisterAll();
     const std::string first = options.scene.empty() ? content::ContentRegistry::FirstScene() : options.scene;
     if (!engine::SceneManager::HasScene(first)) {
-        std::fprintf(stderr, "rooftop: no scene named '%s'\n", first.c_str());
+        std::fprintf(stderr, "rooftop: no scene named '%s'; the scenes are %s\n", first.c_str(),
+                     QuotedList(SceneNames()).c_str());
         return 2;
     }
 
@@ -136,7 +174,10 @@ int RunGame(const Options& options) {
     }
 
     engine::PlayerPrefs::Open(Application::persistentDataPath());
+    const QuitSignals signals;
+    const KeyMap keyMap = KeyMap::Load();
     StateSnapshot snapshot;
+    bool screenshotFailed = false;
     {
         // Declared before the engine so it outlives the engine's draw hook; the window outlives both.
         std::unique_ptr<FrameRenderer> renderer;
@@ -144,7 +185,7 @@ int RunGame(const Options& options) {
         float frameSeconds = 0.0f;
         if (window) {
             renderer = std::make_unique<FrameRenderer>();
-            input = std::make_unique<DesktopInput>(KeyMap::Load());
+            input = std::make_unique<DesktopInput>(keyMap);
         }
         engine::Engine engine({1.0f / 60.0f, options.headless});
         if (window) {
@@ -152,7 +193,7 @@ int RunGame(const Options& options) {
             if (auto audio = SdlAudioOutput::Open(error))
                 engine::AudioWorld::Get().SetOutput(std::move(audio));
             else
-                engine::Debug::LogWarning("[audio] no audio device (" + error + "); running silent");
+                engine::Debug::LogWarning("[audio] no sound device (" + error + "); running silent");
             engine.AddHook(engine::FramePhase::Draw,
                            [&] { renderer->Draw(window->width(), window->height(), frameSeconds); });
         }
@@ -171,6 +212,7 @@ int RunGame(const Options& options) {
                 engine.Step();
             }
             ++frames;
+            RunTaps(keyMap);
             if (script) {
                 script->Update(engine::Time::unscaledTimeAsDouble(), engine::SceneManager::GetActiveScene().name());
                 if (const auto& err = script->error(); err && !scriptFailed) {
@@ -180,11 +222,18 @@ int RunGame(const Options& options) {
                     Application::Quit(2);
                 }
             }
+            if (const int sig = QuitSignals::received(); sig != 0 && !Application::quitRequested()) {
+                engine::Debug::LogNotice(std::string("[app] ") + (sig == SIGINT ? "SIGINT" : "SIGTERM") +
+                                         ": quitting (a second signal ends the program at once)");
+                Application::Quit();
+            }
             const bool last = engine.hasQuit() || Application::quitRequested() || LimitReached(options, frames);
             if (window) {
                 // Read back before the swap: the back buffer holds this frame only until then.
-                if (!options.screenshotFile.empty() && last && !window->SaveScreenshot(options.screenshotFile))
+                if (!options.screenshotFile.empty() && last && !window->SaveScreenshot(options.screenshotFile)) {
                     engine::Debug::LogError("[render] could not write the screenshot " + options.screenshotFile);
+                    screenshotFailed = true;
+                }
                 window->EndFrame();
             }
             if (last) break;
@@ -194,6 +243,7 @@ int RunGame(const Options& options) {
         engine.Quit();
     }
     if (!options.dumpStateFile.empty() && !WriteStateDump(options.dumpStateFile, snapshot)) exitCode = 1;
+    if (screenshotFailed && exitCode == 0) exitCode = 1;
     engine::PlayerPrefs::Close();
     return exitCode;
 }

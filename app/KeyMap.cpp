@@ -55,6 +55,7 @@ KeyMap KeyMap::Defaults() {
         {"Jump", {"a"}},  {"Rope", {"x"}},      {"Fire1", {"rightshoulder"}}, {"Sprint", {"leftshoulder"}},
         {"Power", {"y"}}, {"Transform", {"b"}}, {"Pause", {"start"}},
     };
+    m.taps = {{"Pause", {"HUD/Pause/Resume", "GameplayCanvas/PauseButton"}}};
     return m;
 }
 
@@ -83,6 +84,7 @@ KeyMap KeyMap::Parse(std::string_view text, std::string_view source) {
     }
     ReadButtonTable(doc, "buttons", m.buttons, source);
     ReadButtonTable(doc, "padButtons", m.padButtons, source);
+    ReadButtonTable(doc, "taps", m.taps, source);
     if (doc.contains("overlay")) {
         if (doc["overlay"].is_string())
             m.overlayKey = doc["overlay"].get<std::string>();

@@ -22,6 +22,9 @@ struct KeyMap {
     std::map<std::string, KeyAxisBinding> axes;
     std::map<std::string, std::vector<std::string>> buttons;
     std::map<std::string, std::vector<std::string>> padButtons;
+    // Virtual button to UI object paths: pressing the button taps the first of them that is active, so a key
+    // works the way the on-screen button does ("Pause": the pause menu's resume, else the HUD's pause button).
+    std::map<std::string, std::vector<std::string>> taps;
     std::string overlayKey = "F3";
     // Right stick to look axes: axis units per second at full tilt.
     float padLookSpeed = 12.0f;

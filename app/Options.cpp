@@ -17,7 +17,48 @@ std::optional<double> Number(const std::string& s) {
 std::string Usage() {
     return "usage: rooftop [--headless] [--data-dir DIR] [--scene NAME] [--seconds N | --frames N] [--seed N]\n"
            "               [--city-seed N] [--device FILE] [--offline] [--script FILE] [--dump-state FILE]\n"
-           "               [--screenshot FILE] [--size WxH] [--fullscreen] [--vsync]\n";
+           "               [--screenshot FILE] [--size WxH] [--fullscreen] [--vsync] [--verbose] [--help]\n";
+}
+
+std::string Help(const std::vector<std::string>& scenes, const std::string& defaultDataDir) {
+    std::string out = Usage();
+    out += "\n"
+           "options:\n"
+           "  --headless         no window; frames advance a fixed 1/60 s, so runs are reproducible;\n"
+           "                     without --seconds, --frames or a script's quit it runs until SIGINT or SIGTERM\n"
+           "  --data-dir DIR     folder for preferences and save files (must be writable)\n"
+           "  --scene NAME       start in that scene instead of the first one\n"
+           "  --seconds N        run N seconds of game time, then quit cleanly (saving); times a screenshot\n"
+           "  --frames N         run N frames, then quit cleanly (saving)\n"
+           "  --seed N           seed the random numbers (headless runs use 0 unless given)\n"
+           "  --city-seed N      generate the city of \"OpenWorld 1\" from this seed instead of its asset's\n"
+           "  --device FILE      a JSON device profile (memory, battery, temperature, network, orientation, size)\n"
+           "  --offline          the device has no network (no ads load)\n"
+           "  --script FILE      run the lines of a script (verbs below); a bad line exits 2\n"
+           "  --dump-state FILE  at exit, write the state of the run as JSON\n"
+           "  --screenshot FILE  save a PNG of the last frame (window only); a failed write exits 1\n"
+           "  --size WxH         window size in pixels (default 1280x720)\n"
+           "  --fullscreen       fill the screen\n"
+           "  --vsync            wait for the display's refresh\n"
+           "  --verbose          print every log line (default: warnings, errors and scene loads)\n"
+           "  --help             this text\n"
+           "\n"
+           "SIGINT or SIGTERM quits cleanly (saving, then the state dump); a second one ends the program at once.\n"
+           "\n"
+           "scenes:\n";
+    for (const auto& scene : scenes) out += "  " + scene + "\n";
+    out += "\n"
+           "script lines are TIME VERB ARGS, TIME in seconds of unscaled game time:\n"
+           "  tap PATH | axis NAME VALUE | button NAME down|up | key NAME down|up | touch down|move|up X Y\n"
+           "  wait-scene NAME | quit\n"
+           "example:\n"
+           "  0 wait-scene \"OpenWorld 1\"\n"
+           "  1 tap GameplayCanvas/PauseButton\n"
+           "  2 tap HUD/Pause/Resume\n"
+           "  3 quit\n"
+           "\n"
+           "data folder: " + defaultDataDir + " ($XDG_DATA_HOME/rooftop, else ~/.local/share/rooftop)\n";
+    return out;
 }
 
 std::variant<Options, OptionsError> ParseOptions(const std::vector<std::string>& args) {
@@ -35,6 +76,7 @@ std::variant<Options, OptionsError> ParseOptions(const std::vector<std::string>&
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--vsync") o.vsync = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--data-dir") { if (!value(o.dataDir)) return OptionsError{a + " needs a folder"}; }
         else if (a == "--scene") { if (!value(o.scene)) return OptionsError{a + " needs a scene name"}; }
         else if (a == "--device") { if (!value(o.deviceFile)) return OptionsError{a + " needs a file"}; }
@@ -43,11 +85,15 @@ std::variant<Options, OptionsError> ParseOptions(const std::vector<std::string>&
         else if (a == "--screenshot") { if (!value(o.screenshotFile)) return OptionsError{a + " needs a file"}; }
         else if (a == "--seconds") {
             auto n = value(v) ? Number(v) : std::nullopt;
-            if (!n || *n < 0) return OptionsError{"--seconds needs a number of seconds"};
+            if (!n || !std::isfinite(*n) || *n < 0 || *n > kMaxRunSeconds)
+                return OptionsError{"--seconds needs a number of seconds from 0 to " +
+                                    std::to_string(static_cast<long>(kMaxRunSeconds))};
             o.seconds = *n;
         } else if (a == "--frames") {
             auto n = value(v) ? Number(v) : std::nullopt;
-            if (!n || *n < 0 || *n != static_cast<int>(*n)) return OptionsError{"--frames needs a whole number"};
+            // Range first: the whole-number check casts.
+            if (!n || !std::isfinite(*n) || *n < 0 || *n > kMaxRunFrames || *n != static_cast<int>(*n))
+                return OptionsError{"--frames needs a whole number from 0 to " + std::to_string(kMaxRunFrames)};
             o.frames = static_cast<int>(*n);
         } else if (a == "--seed") {
             auto n = value(v) ? Number(v) : std::nullopt;

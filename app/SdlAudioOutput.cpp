@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <unordered_map>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app/VoiceMixer.h"
 #include "engine/audio/AudioClip.h"
@@ -48,6 +52,36 @@ std::shared_ptr<const StereoPcm> LoadWithSdl(const std::string& path, int rate) 
     return pcm;
 }
 
+// The sound libraries under SDL print their own errors to stderr while they look for a device (a dozen lines
+// when there is none); SDL's error string says the same in one line. Quiet unless every log line is wanted.
+class QuietStderr {
+public:
+    QuietStderr() {
+        if (engine::Debug::echoLevel <= engine::LogLevel::Info) return;
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ < 0 || null < 0 || ::dup2(null, STDERR_FILENO) < 0) {
+            if (null >= 0) ::close(null);
+            if (saved_ >= 0) ::close(saved_);
+            saved_ = -1;
+            return;
+        }
+        ::close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 struct SdlAudioOutput::Impl {
@@ -78,6 +112,7 @@ struct SdlAudioOutput::Impl {
 };
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& error) {
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     }
     const auto& options = std::get<app::Options>(parsed);
     if (options.help) {
-        std::printf("%s", app::Usage().c_str());
+        std::printf("%s", app::HelpText().c_str());
         return 0;
     }
     return app::RunGame(options);

@@ -159,6 +159,7 @@ void Engine::LoadNow(const std::string& name, LoadSceneMode mode) {
     }
     scene.loaded = true;
     EndBuild();
+    Debug::LogNotice("[scene] loaded '" + name + "'");
     SceneManager::sceneLoaded.Raise(Scene(scene.handle), mode);
     if (mode == LoadSceneMode::Single)
         SceneManager::activeSceneChanged.Raise(Scene(old ? old->handle : 0), Scene(scene.handle));

@@ -6,6 +6,7 @@ namespace engine {
 
 bool Debug::logEnabled = true;
 bool Debug::echoToStderr = true;
+LogLevel Debug::echoLevel = LogLevel::Info;
 
 namespace {
 bool g_capturing = false;
@@ -17,19 +18,21 @@ const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Warning: return "warning: ";
         case LogLevel::Error: return "error: ";
-        case LogLevel::Info: break;
+        case LogLevel::Info:
+        case LogLevel::Notice: break;
     }
     return "";
 }
 }  // namespace
 
 void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
+void Debug::LogNotice(std::string_view text) { Write(LogLevel::Notice, text); }
 void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Debug::Write(LogLevel level, std::string_view text) {
     if (!logEnabled) return;
-    if (echoToStderr) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    if (echoToStderr && level >= echoLevel) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     if (g_capturing) CaptureBuffer().push_back({level, std::string(text)});
 }
 

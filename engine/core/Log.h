@@ -1,6 +1,8 @@
 #pragma once
 // Engine log. One global switch (`Debug::logEnabled`) turns every line off, the way the device build does at
 // start-up. Lines go to stderr and to an optional capture that tests read.
+// Levels: Info is detail, Notice the few lines a player running the program should see (a scene load), then
+// warnings and errors. `echoLevel` only filters what reaches stderr; the capture keeps every level.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,7 +10,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Info, Notice, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -18,6 +20,7 @@ struct LogLine {
 class Debug {
 public:
     static void Log(std::string_view text);
+    static void LogNotice(std::string_view text);
     static void LogWarning(std::string_view text);
     static void LogError(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
@@ -26,6 +29,8 @@ public:
     static bool logEnabled;
     // Lines are echoed to stderr unless muted (tests mute it to keep output readable).
     static bool echoToStderr;
+    // Lines below this level are not echoed (the program raises it to Notice unless run with --verbose).
+    static LogLevel echoLevel;
 
     // Capture for tests: every line written while capturing is kept in order.
     static void BeginCapture();

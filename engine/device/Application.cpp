@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 #include "engine/storage/File.h"
 
@@ -56,6 +59,19 @@ bool Application::SetPersistentDataPath(const std::string& dir) {
     state.dataPath = ec ? dir : absolute.lexically_normal().string();
     if (!Directory::CreateDirectory(state.dataPath)) return false;
     state.createdPath = state.dataPath;
+    return true;
+}
+
+std::string Application::defaultPersistentDataPath() { return DefaultDataPath(); }
+
+bool Application::CanWritePersistentDataPath() {
+    // A probe file rather than access(2): it also catches read-only mounts and folders root cannot write.
+    const fs::path probe = fs::path(persistentDataPath()) / (".write-probe-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    std::error_code ec;
+    fs::remove(probe, ec);
     return true;
 }
 

@@ -19,6 +19,10 @@ public:
     static std::string persistentDataPath();
     // Makes `dir` (absolute) the data folder and creates it; false when it cannot be created.
     static bool SetPersistentDataPath(const std::string& dir);
+    // Where the data folder is when none was set (not created by asking).
+    static std::string defaultPersistentDataPath();
+    // Whether a file can be made in the data folder: a folder that exists but is read-only fails.
+    static bool CanWritePersistentDataPath();
 
     static const std::string& identifier();
     static void SetIdentifier(std::string identifier);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/device/Application.h"
 #include "engine/core/Time.h"
 #include "platform/ads/TestAdPanel.h"
 #include "platform/sdk/MainThreadQueue.h"
@@ -40,14 +41,33 @@ const FormatRates& RatesOf(const AdBehaviour& ads, AdFormat format) {
 }
 
 std::string Tag(Network network) { return network == Network::AdMob ? "[admob] " : "[max] "; }
+
+constexpr const char* kNoNetwork = "No network connection";
+bool Offline() { return engine::Application::internetReachability() == engine::NetworkReachability::NotReachable; }
 }  // namespace
 
 AdNetworkSim::AdNetworkSim(engine::Engine& engine)
-    : autoClose(engine.options().headless), engine_(engine), view_(std::make_unique<TestAdPanel>()) {
+    : autoClose(engine.options().headless),
+      engine_(engine),
+      view_(std::make_unique<TestAdPanel>()),
+      dump_("ads", [this] { return DumpJson(); }) {
     hook_ = engine_.AddHook(engine::FramePhase::Input, [this] { Tick(); });
 }
 
 AdNetworkSim::~AdNetworkSim() { engine_.RemoveHook(hook_); }
+
+nlohmann::json AdNetworkSim::DumpJson() const {
+    nlohmann::json shown = nlohmann::json::object();
+    int total = 0;
+    for (int n = 0; n < kNetworkCount; ++n)
+        for (int f = 0; f < kFormatCount; ++f) {
+            const int count = networks_[n].shows[f];
+            if (count == 0) continue;
+            total += count;
+            shown[std::string(ToString(static_cast<Network>(n))) + " " + ToString(static_cast<AdFormat>(f))] = count;
+        }
+    return {{"shown", shown}, {"totalShown", total}, {"showing", current_.has_value()}};
+}
 
 void AdNetworkSim::SetView(std::unique_ptr<AdPanelView> view) {
     view_ = view ? std::move(view) : std::make_unique<NullAdPanelView>();
@@ -100,6 +120,8 @@ void AdNetworkSim::Load(Network network, AdFormat format, std::function<void(boo
     Outcome outcome = scripted ? *scripted
                                : (SdkRuntime::Get().Roll(RatesOf(ads, format).fill) ? Outcome::Success()
                                                                                      : Outcome::Failure("No fill"));
+    // Without a network nothing can fill, whatever the rates or a script say.
+    if (Offline()) outcome = Outcome::Failure(kNoNetwork);
     if (outcome.never) return;
     if (!outcome.ok && outcome.error.empty()) outcome.error = "No fill";
     MainThreadQueue::PostToMain(
@@ -117,6 +139,7 @@ void AdNetworkSim::ShowFullScreen(Network network, AdFormat format, ShowHandlers
     };
     if (RefuseBeforeInit(network, format, "show")) return fail(handlers, "SDK not initialised");
     if (current_) return fail(handlers, "Another ad is showing");
+    if (Offline()) return fail(handlers, kNoNetwork);
     auto& s = state(network);
     const auto& ads = SdkRuntime::Get().settings.ads;
     auto scripted = s.showScripts[static_cast<int>(format)].Take();
@@ -166,6 +189,12 @@ void AdNetworkSim::ShowView(Network network, AdFormat format, ShowHandlers handl
     if (RefuseBeforeInit(network, format, "show")) {
         MainThreadQueue::PostToMain([handlers] {
             if (handlers.failedToShow) handlers.failedToShow("SDK not initialised");
+        });
+        return;
+    }
+    if (Offline()) {
+        MainThreadQueue::PostToMain([handlers] {
+            if (handlers.failedToShow) handlers.failedToShow(kNoNetwork);
         });
         return;
     }

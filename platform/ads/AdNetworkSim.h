@@ -14,12 +14,15 @@
 //   after its button appeared.
 // - The default view is the on-screen TestAdPanel; tests may swap in another through SetView.
 // - A shown banner or medium rectangle is logged and reports its impression revenue.
+// - With no network (an offline device) every load fails and no banner shows, as a real SDK would.
+// - The state dump's "ads" section counts the ads shown per network and format.
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/core/DumpSection.h"
 #include "engine/core/Engine.h"
 #include "platform/ads/AdFormat.h"
 #include "platform/ads/AdPanelView.h"
@@ -98,6 +101,7 @@ private:
     NetworkState& state(Network n) { return networks_[static_cast<int>(n)]; }
     const NetworkState& state(Network n) const { return networks_[static_cast<int>(n)]; }
     bool RefuseBeforeInit(Network network, AdFormat format, const char* what);
+    nlohmann::json DumpJson() const;
     void Tick();
 
     engine::Engine& engine_;
@@ -105,6 +109,7 @@ private:
     std::array<NetworkState, kNetworkCount> networks_;
     std::optional<Shown> current_;
     std::unique_ptr<AdPanelView> view_;
+    engine::DumpSection dump_;
 };
 
 }  // namespace platform::ads

@@ -26,9 +26,35 @@ TEST(OptionsTest, RejectsBadValues) {
     const std::vector<std::vector<std::string>> bad{
         {"--frames", "1.5"}, {"--frames"}, {"--seconds", "-1"}, {"--size", "800"}, {"--size", "10x10"}, {"--bogus"},
         {"--scene"}, {"--city-seed"}, {"--city-seed", "2.5"}, {"--city-seed", "9999999999"},
+        // Numbers that parse but make no run length.
+        {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-inf"}, {"--seconds", "1e300"},
+        {"--frames", "nan"}, {"--frames", "inf"}, {"--frames", "-2"}, {"--frames", "1e12"}, {"--frames", "3000000000"},
     };
     for (const auto& args : bad)
-        EXPECT_TRUE(std::holds_alternative<OptionsError>(ParseOptions(args))) << args[0];
+        EXPECT_TRUE(std::holds_alternative<OptionsError>(ParseOptions(args)))
+            << args[0] << " " << (args.size() > 1 ? args[1] : "");
+}
+
+TEST(OptionsTest, RunLengthsUpToTheLimitsAreTaken) {
+    for (const auto& [flag, value] : std::vector<std::pair<std::string, std::string>>{
+             {"--seconds", "0"}, {"--seconds", "1000000"}, {"--frames", "0"}, {"--frames", "60000000"}})
+        EXPECT_TRUE(std::holds_alternative<Options>(ParseOptions({flag, value}))) << flag << " " << value;
+}
+
+// Every flag the parser takes is explained in the help, which also names the scenes and the data folder.
+TEST(OptionsTest, HelpExplainsEveryOption) {
+    const std::vector<std::vector<std::string>> flags{
+        {"--headless"}, {"--data-dir", "d"}, {"--scene", "s"}, {"--seconds", "1"}, {"--frames", "1"},
+        {"--seed", "1"}, {"--city-seed", "1"}, {"--device", "f"}, {"--offline"}, {"--script", "f"}, {"--dump-state", "f"},
+        {"--screenshot", "f"}, {"--size", "800x600"}, {"--fullscreen"}, {"--vsync"}, {"--verbose"}, {"--help"},
+    };
+    const std::string help = Help({"Splash", "OpenWorld 1"}, "/home/p/.local/share/rooftop");
+    for (const auto& f : flags) {
+        EXPECT_TRUE(std::holds_alternative<Options>(ParseOptions(f))) << f[0];
+        EXPECT_NE(help.find("  " + f[0] + " "), std::string::npos) << f[0] << " has no line in the help";
+    }
+    for (const char* part : {"  OpenWorld 1\n", "wait-scene", "/home/p/.local/share/rooftop"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
 }  // namespace

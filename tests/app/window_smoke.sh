@@ -36,4 +36,13 @@ fi
 # The title is drawn in #ffdc00; a few hundred fully covered glyph pixels mean the text made it to the screen.
 "$PNG_CHECK" "$OUT/frame60.png" --colour ffdc00 --min-pixels 300 || { cat "$OUT/log.txt"; exit 1; }
 if [ -n "${ROOFTOP_SMOKE_KEEP:-}" ]; then cp "$OUT/frame60.png" "$ROOFTOP_SMOKE_KEEP"; fi
+# A screenshot that cannot be written is a failed run, not a silent success.
+"${XVFB[@]}" "$ROOFTOP" --scene WindowDemo --frames 5 --size 800x600 --data-dir "$OUT/data" \
+  --screenshot "$OUT/no-such-folder/frame.png" >"$OUT/log2.txt" 2>&1
+rc=$?
+if [ $rc -eq 0 ]; then
+  echo "an unwritable screenshot still exited 0:"
+  cat "$OUT/log2.txt"
+  exit 1
+fi
 echo "window smoke test passed"

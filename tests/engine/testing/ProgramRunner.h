@@ -34,12 +34,13 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     // Runs the program headless on the data folder with `args` after it; its exit code, or -1 when it did not
-    // exit normally (a crash or a signal).
-    int Run(const std::string& args) {
-        const std::string cmd = binary_ + " --headless --data-dir " + (dir / "data").string() + " " + args + " >" +
-                                (dir / "out.txt").string() + " 2>&1";
-        const int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // exit normally (a crash or a signal). Every log line is printed (--verbose), since checks read them;
+    // RunQuiet prints only what a player sees by default.
+    int Run(const std::string& args) { return RunCommand("--verbose " + args); }
+    int RunQuiet(const std::string& args) { return RunCommand(args); }
+    // The command line of a quiet run, without the output redirection.
+    std::string CommandLine(const std::string& args) const {
+        return binary_ + " --headless --data-dir " + (dir / "data").string() + " " + args;
     }
     // The whole file, or "" when it cannot be read.
     std::string Read(const std::filesystem::path& p) {
@@ -51,6 +52,12 @@ protected:
     void Write(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
 
 private:
+    int RunCommand(const std::string& args) {
+        const std::string cmd = CommandLine(args) + " >" + (dir / "out.txt").string() + " 2>&1";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
     std::string binary_;
 };
 
