@@ -31,6 +31,20 @@ using namespace engine;
 
 namespace {
 
+// Keeps a camera at a fixed offset from its target, looking at it: the close shot finds the bot wherever its
+// walk left it.
+class FollowShot : public MonoBehaviour {
+public:
+    Ref<GameObject> target;
+    Vector3 offset;
+    void LateUpdate() override {
+        if (!target) return;
+        const Vector3 at = target->transform().position();
+        transform().SetPosition(at + offset);
+        transform().LookAt(at);
+    }
+};
+
 Camera* MakeCamera(const char* name, Transform& parent, const Vector3& position, const Vector3& lookAt) {
     GameObject* go = GameObject::Create(name, &parent);
     go->transform().SetPosition(position);
@@ -91,6 +105,8 @@ void BuildAnimationDemo() {
     Camera* close = MakeCamera("Close", cameras->transform(), Vector3(2, 2, 1), Vector3(0, 1, 4));
     close->depth = 1.0f;
     close->SetEnabled(false);
+    auto* follow = close->gameObject().AddComponent<FollowShot>();
+    follow->offset = Vector3(2.0f, 1.0f, -3.0f);
 
     GameObject* sun = GameObject::Create("Sun", &root->transform());
     sun->transform().SetRotation(Quaternion::Euler(50, -30, 0));
@@ -141,6 +157,7 @@ void BuildAnimationDemo() {
     dust->emission.enabled = false;
     dust->overLifetime.enabled = true;
 
+    follow->target = bot;
     auto* brain = bot->AddComponent<DemoBot>();
     brain->animator = animator;
     brain->voice = voice;

@@ -6,15 +6,25 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace content {
 
 void DemoBot::Awake() {
+    home_ = transform().position();
     RegisterMessage<int>("SetWalking", std::function<void(int)>([this](int on) { SetWalking(on); }));
     RegisterMessage("Wave", [this] { Wave(); });
     RegisterMessage<int>("OnFootstep", std::function<void(int)>([this](int foot) { OnFootstep(foot); }));
     RegisterMessage("OnWave", [this] { OnWave(); });
+}
+
+void DemoBot::LateUpdate() {
+    engine::Vector3 away = transform().position() - home_;
+    away.y = 0.0f;
+    if (away.magnitude() <= leash) return;
+    transform().SetRotation(engine::Quaternion::LookRotation(-away));
 }
 
 void DemoBot::SetWalking(int on) {

@@ -1,5 +1,6 @@
 // "PhysicsDemo": a block of buildings on a street grid, crates falling onto the road, a car that drives off
-// and brakes, and a walker that crosses the block on the navigation mesh.
+// and brakes, and a walker that crosses the block on the navigation mesh, seen from above the street corner.
+// Each body draws as a child mesh, so the colliders keep their own sizes.
 #include "content/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
 
 namespace content {
 namespace {
@@ -43,29 +49,55 @@ public:
     }
 };
 
-GameObject* Block(const char* name, const Vector3& at, const Vector3& size, int area) {
+void Look(GameObject& owner, PrimitiveType shape, const Vector3& scale, const Color& color,
+          const Vector3& offset = Vector3::zero) {
+    GameObject* mesh = CreatePrimitive(shape, "Mesh", &owner.transform());
+    mesh->transform().SetLocalPosition(offset);
+    mesh->transform().SetLocalScale(scale);
+    mesh->GetComponent<MeshRenderer>()->material().SetColor(color);
+}
+
+GameObject* Block(const char* name, const Vector3& at, const Vector3& size, int area, const Color& color) {
     GameObject* go = GameObject::Create(name);
     go->transform().SetPosition(at);
     go->AddComponent<BoxCollider>()->SetSize(size);
     go->AddComponent<NavMeshSource>()->area = area;
+    Look(*go, PrimitiveType::Cube, size, color);
     return go;
 }
 
 void BuildPhysicsDemo() {
-    GameObject::Create("Main Camera")->transform().SetPosition(Vector3(0, 30, -40));
-    Block("Ground", {0, -0.5f, 0}, {80, 1, 80}, NavAreas::kWalkable);
+    RenderSettings::SetAmbientLight(Color(0.35f, 0.37f, 0.42f));
+    GameObject* cameraGo = GameObject::Create("Main Camera");
+    cameraGo->SetTag("MainCamera");
+    cameraGo->transform().SetPosition(Vector3(0, 38, -46));
+    cameraGo->transform().LookAt(Vector3(0, 0, -2));
+    auto* camera = cameraGo->AddComponent<Camera>();
+    camera->fieldOfView = 60.0f;
+    camera->farClipPlane = 300.0f;
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetRotation(Quaternion::Euler(50, -30, 0));
+    auto* light = sun->AddComponent<Light>();
+    light->type = LightType::Directional;
+    light->intensity = 0.9f;
+
+    Block("Ground", {0, -0.5f, 0}, {80, 1, 80}, NavAreas::kWalkable, Color(0.3f, 0.32f, 0.3f));
     for (int x = -1; x <= 1; ++x)
         for (int z = -1; z <= 1; ++z)
-            if (x != 0 || z != 0) Block("Building", {x * 16.0f, 6.0f, z * 16.0f}, {8, 12, 8}, NavAreas::kNotWalkable);
+            if (x != 0 || z != 0)
+                Block("Building", {x * 16.0f, 6.0f, z * 16.0f}, {8, 12, 8}, NavAreas::kNotWalkable,
+                      Color(0.62f, 0.58f, 0.52f));
     for (int i = 0; i < 6; ++i) {
         GameObject* crate = GameObject::Create("Crate");
         crate->transform().SetPosition(Vector3(-4.0f + i * 1.6f, 4.0f + i * 1.2f, 8.0f));
         crate->AddComponent<BoxCollider>();
         crate->AddComponent<Rigidbody>()->SetMass(20.0f);
+        Look(*crate, PrimitiveType::Cube, Vector3::one, Color(0.75f, 0.5f, 0.2f));
     }
     GameObject* car = GameObject::Create("Car");
     car->transform().SetPosition(Vector3(-30, 1.0f, -8));
     car->AddComponent<BoxCollider>()->SetSize({2, 1, 4});
+    Look(*car, PrimitiveType::Cube, {2, 1, 4}, Color(0.85f, 0.15f, 0.15f));
     auto* body = car->AddComponent<Rigidbody>();
     body->SetMass(1200.0f);
     body->SetCenterOfMass({0, -0.3f, 0});
@@ -79,6 +111,8 @@ void BuildPhysicsDemo() {
     }
     GameObject* walker = GameObject::Create("Walker");
     walker->transform().SetPosition(Vector3(-22, 0, -22));
+    // The agent stands on its feet: the body's centre is a metre up.
+    Look(*walker, PrimitiveType::Capsule, Vector3::one, Color(0.2f, 0.55f, 0.9f), {0, 1, 0});
     auto* agent = walker->AddComponent<NavMeshAgent>();
     agent->stoppingDistance = 0.5f;
     GameObject::Create("Director")->AddComponent<DemoDirector>()->walker = agent;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "content/animation_demo/AnimationDemo.h"
 #include "content/animation_demo/DemoBot.h"
 #include "engine/anim/Animator.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/testing/World.h"
@@ -47,6 +50,29 @@ TEST(AnimationDemoTest, TimelineWalksTheBotCutsCamerasAndMakesItWave) {
     world.AdvanceSeconds(2.5f);  // 7 s: the timeline looped
     EXPECT_LT(director->time(), 2.0);
     EXPECT_FALSE(Debug::CapturedContains("failed"));
+}
+
+// Over many loops of the timeline, at the slowest and the fastest pace, the bot stays inside the picture of the
+// camera that shows it (the top one by depth), at both the window's widest and narrowest aspects.
+TEST(AnimationDemoTest, TheBotStaysInViewLoopAfterLoop) {
+    for (const float pace : {0.5f, 3.0f})
+        for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+            testing::World world;
+            Screen::SetSize(w, h);
+            SceneManager::RegisterScene("AnimationDemo", content::BuildAnimationDemo);
+            world.LoadScene("AnimationDemo");
+            GameObject* bot = GameObject::Find("AnimationDemo/Bot");
+            ASSERT_NE(bot, nullptr);
+            bot->GetComponent<content::DemoBot>()->walkSpeed = pace;
+            for (int frame = 0; frame < 60 * 60; ++frame) {
+                world.StepFrames(1);
+                const Camera* shown = Camera::allCameras().back();
+                const Vector3 v = shown->WorldToViewportPoint(bot->transform().position());
+                ASSERT_TRUE(v.z > 0 && v.x > 0.05f && v.x < 0.95f && v.y > 0.0f && v.y < 1.0f)
+                    << "pace " << pace << " at " << w << "x" << h << ", frame " << frame << ": the bot is at viewport ("
+                    << v.x << ", " << v.y << ", " << v.z << ") of " << shown->name();
+            }
+        }
 }
 
 TEST(AnimationDemoTest, TheButtonMakesTheBotWaveAndTheSliderSetsItsPace) {
