@@ -84,7 +84,8 @@ TEST_P(CoinsCountUpTest, ACreditIsStoredAtOnceAndCountedUpWithinItsDuration) {
     EXPECT_EQ(PlayerPrefs::GetInt(TQConstants::COINS_PREF), 1500) << "saved before the count-up";
 }
 
-INSTANTIATE_TEST_SUITE_P(AtFullSpeedAndPaused, CoinsCountUpTest, ::testing::Values(1.0f, 0.0f));
+INSTANTIATE_TEST_SUITE_P(AtFullSpeedAndPaused, CoinsCountUpTest, ::testing::Values(1.0f, 0.0f),
+                         [](const auto& p) { return std::string(p.param > 0.0f ? "FullSpeed" : "Paused"); });
 
 TEST_F(CoinsDisplayTest, SmallCreditsAndSpendsSnapAtOnceWithoutTheCounterSound) {
     struct Case {

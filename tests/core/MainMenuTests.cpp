@@ -361,6 +361,7 @@ TEST_P(LevelPlayTest, PlayStartsTheIntroUntilTheTutorialIsDoneAndTheCityAfter) {
 
 INSTANTIATE_TEST_SUITE_P(TutorialDone, LevelPlayTest,
                          ::testing::Values(PlayCase{0, TQConstants::INTRO_SCENE_NAME, false},
-                                           PlayCase{1, TQConstants::GAMEPLAY_SCENE_NAME, true}));
+                                           PlayCase{1, TQConstants::GAMEPLAY_SCENE_NAME, true}),
+                         [](const auto& p) { return std::string(p.param.tutorialDone ? "Done" : "NotDone"); });
 
 }  // namespace

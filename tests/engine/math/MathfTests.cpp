@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Mathf.h"
+#include "tests/engine/testing/CaseName.h"
 
 using engine::Mathf;
 
@@ -143,7 +144,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MathfSmoothDamp,
                                            DampCase{3.0f, 3.0f, 0.3f, Mathf::Infinity, 1.0f / 30.0f},
                                            // Arriving fast: the spring alone would carry it past the target.
                                            DampCase{0.0f, 1.0f, 0.3f, Mathf::Infinity, 1.0f / 60.0f, 60.0f},
-                                           DampCase{5.0f, 0.0f, 1.0f, Mathf::Infinity, 0.1f, 40.0f}));
+                                           DampCase{5.0f, 0.0f, 1.0f, Mathf::Infinity, 0.1f, 40.0f}),
+                         [](const auto& p) {
+                             return engine::testing::IndexedCaseName(p.index, p.param.from, "to", p.param.to, "in",
+                                                                      p.param.smoothTime);
+                         });
 
 TEST(Mathf, SmoothDampWithZeroDeltaTimeChangesNothing) {
     float velocity = 2.0f;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MathTestUtil.h"
+#include "tests/engine/testing/CaseName.h"
 
 using engine::Mathf;
 using engine::Quaternion;
@@ -39,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         EulerCase{{90, 90, 0}, Vector3::right, Vector3::back},
         EulerCase{{0, 90, 90}, Vector3::right, Vector3::up},
         EulerCase{{90, 0, 90}, Vector3::right, Vector3::forward},
-        EulerCase{{0, 0, 0}, Vector3{1, 2, 3}, Vector3{1, 2, 3}}));
+        EulerCase{{0, 0, 0}, Vector3{1, 2, 3}, Vector3{1, 2, 3}}),
+    [](const auto& p) {
+        const auto& e = p.param.euler;
+        return engine::testing::IndexedCaseName(p.index, "euler", e.x, e.y, e.z);
+    });
 
 TEST(Quaternion, EulerComposesAxisRotationsAsYTimesXTimesZ) {
     const float angles[][3] = {{10, 20, 30}, {-45, 135, 60}, {80, -170, 5}};

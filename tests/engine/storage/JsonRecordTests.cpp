@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/JsonRecord.h"
+#include "tests/engine/testing/CaseName.h"
 
 namespace engine {
 namespace {
@@ -134,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{R"({"reward": {"coins": "many", "item": "hat"}})",
                   [](const Quest& q) { return q.reward.coins == 10 && q.reward.item == "hat"; }, true},
         FieldCase{R"({"steps": "x", "title": "Kept"})",
-                  [](const Quest& q) { return q.steps == 3 && q.title == "Kept"; }, true}));
+                  [](const Quest& q) { return q.steps == 3 && q.title == "Kept"; }, true}),
+    [](const auto& p) { return engine::testing::IndexedCaseName(p.index, p.param.json); });
 
 TEST_F(JsonRecordTest, AWarningNamesTheIllTypedKey) {
     Quest q;
