@@ -94,6 +94,7 @@ void BuildGameplayCanvas(CanvasGroup& canvas) {
         if (LocalGameManager* manager = LocalGameManager::instance.get()) manager->OnPause();
         if (GamePlayManager* pause = GamePlayManager::instance.get()) pause->OnPause(true);
     });
+    PinToScreenEdges(g);
 }
 
 const bool registered = ContentRegistry::AddPrefab(CanvasPrefab("GameplayCanvas", 0, BuildGameplayCanvas));

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,9 +18,50 @@ namespace content::kit {
 using namespace engine;
 using namespace engine::ui;
 
+namespace {
+
+constexpr Vector2 kReference{1280.0f, 720.0f};
+
+void Expand(GameObject& canvas) {
+    if (auto* scaler = canvas.GetComponent<CanvasScaler>()) scaler->screenMatchMode = ScreenMatchMode::Expand;
+}
+
+bool FillsParent(const RectTransform& rt) {
+    return rt.anchorMin() == Vector2::zero && rt.anchorMax() == Vector2::one && rt.sizeDelta() == Vector2::zero &&
+           rt.anchoredPosition() == Vector2::zero;
+}
+
+// A side anchor (0 or 1) for a position in the outer third of the reference size, else the centre.
+float SideAnchor(float position, float extent) {
+    if (position > extent / 6.0f) return 1.0f;
+    if (position < -extent / 6.0f) return 0.0f;
+    return 0.5f;
+}
+
+}  // namespace
+
 Transform& MakeCanvas(const std::string& name, int sortingOrder) {
     if (!FindObjectOfType<EventSystem>(true)) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    return CreateScreenCanvas(name, sortingOrder).transform();
+    Canvas& canvas = CreateScreenCanvas(name, sortingOrder);
+    Expand(canvas.gameObject());
+    return canvas.transform();
+}
+
+void PinToScreenEdges(Transform& canvas) {
+    for (int i = 0; i < canvas.childCount(); ++i) {
+        auto* rt = dynamic_cast<RectTransform*>(canvas.GetChild(i));
+        if (!rt) continue;
+        if (FillsParent(*rt)) {
+            PinToScreenEdges(*rt);
+            continue;
+        }
+        if (rt->anchorMin() != Vector2(0.5f, 0.5f) || rt->anchorMax() != Vector2(0.5f, 0.5f)) continue;
+        const Vector2 pos = rt->anchoredPosition();
+        const Vector2 anchor(SideAnchor(pos.x, kReference.x), SideAnchor(pos.y, kReference.y));
+        if (anchor == Vector2(0.5f, 0.5f)) continue;
+        rt->SetAnchors(anchor, anchor);
+        rt->SetAnchoredPosition(pos - Vector2((anchor.x - 0.5f) * kReference.x, (anchor.y - 0.5f) * kReference.y));
+    }
 }
 
 RectTransform& MakeRect(const std::string& name, Transform& parent, Vector2 pos, Vector2 size) {
@@ -73,6 +115,7 @@ Prefab UiPrefab(std::string name, std::function<void(GameObject& root)> build) {
 Prefab CanvasPrefab(std::string name, int sortingOrder, std::function<void(CanvasGroup& canvas)> build) {
     return UiPrefab(std::move(name), [sortingOrder, build = std::move(build)](GameObject& root) {
         MakeScreenCanvas(root, sortingOrder);
+        Expand(root);
         auto* group = root.AddComponent<CanvasGroup>();
         if (build) build(*group);
     });

@@ -23,8 +23,14 @@ class Text;
 
 namespace content::kit {
 
-// A root canvas scaled from 1280x720 with a ray-caster, and an event system beside it when none exists.
+// A root canvas scaled from 1280x720 with a ray-caster, and an event system beside it when none exists. The
+// scaler expands: the whole 1280x720 layout is on screen at any aspect, the canvas growing wider (21:9) or
+// taller (4:3) around it.
 engine::Transform& MakeCanvas(const std::string& name, int sortingOrder = 0);
+// Re-anchors the controls laid out near a canvas's sides to those sides, keeping where they sit at 1280x720:
+// on a wider or taller screen a corner button stays in its corner instead of drifting towards the middle.
+// Walks the canvas's children and the children of full-canvas groups; controls in the middle keep the centre.
+void PinToScreenEdges(engine::Transform& canvas);
 engine::ui::RectTransform& MakeRect(const std::string& name, engine::Transform& parent, engine::Vector2 pos,
                                     engine::Vector2 size);
 // A rectangle that fills its parent, with an image of `color` (which takes rays, so it blocks what is behind).

@@ -73,6 +73,32 @@ TEST_F(LayoutTest, EdgeAnchoredChildrenFollowTheScreenAndTheScaler) {
     EXPECT_NEAR(corner->ScreenRect().yMax(), 720 - 10 * std::sqrt(5.0f), 1e-2f);
 }
 
+// Expand keeps the whole reference area on screen whatever the aspect; Shrink never lets the canvas exceed it.
+TEST_F(LayoutTest, ScalerExpandAndShrinkTakeTheSmallerAndTheLargerRatio) {
+    ui::CanvasScaler& scaler = *GameObject::Create("Scaler")->AddComponent<ui::CanvasScaler>();
+    scaler.uiScaleMode = ui::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    struct Case {
+        ui::ScreenMatchMode mode;
+        int width, height;
+        float scale;
+    };
+    const Case cases[] = {
+        {ui::ScreenMatchMode::Expand, 1280, 720, 1.0f},    {ui::ScreenMatchMode::Expand, 800, 600, 0.625f},
+        {ui::ScreenMatchMode::Expand, 2560, 1080, 1.5f},   {ui::ScreenMatchMode::Expand, 2560, 1440, 2.0f},
+        {ui::ScreenMatchMode::Shrink, 800, 600, 600.0f / 720.0f}, {ui::ScreenMatchMode::Shrink, 2560, 1080, 2.0f},
+    };
+    for (const Case& c : cases) {
+        scaler.screenMatchMode = c.mode;
+        const float s = scaler.ComputeScaleFactor(c.width, c.height);
+        EXPECT_NEAR(s, c.scale, 1e-5f) << c.width << "x" << c.height;
+        if (c.mode == ui::ScreenMatchMode::Expand) {
+            EXPECT_GE(c.width / s, 1280 - 1e-2f);
+            EXPECT_GE(c.height / s, 720 - 1e-2f);
+        }
+    }
+}
+
 TEST_F(LayoutTest, OffsetsAndSizeWithCurrentAnchors) {
     ui::Canvas* canvas = kit.MakeCanvas();
     ui::RectTransform* rt = UiKit::MakeRect("R", canvas->transform(), {0, 0}, {0, 0});
