@@ -5,6 +5,7 @@
 #include "core/TargetFrameRateSetter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -26,16 +27,29 @@ using namespace engine::ui;
 
 constexpr const char* kSplashSceneName = "Splash";
 
-// Fills its image with the progress of the layer's held main-menu load (0.9 while held, 1 once let through).
+// The start-up scene's bar: from 0 it tweens to 0.8 over 13 s, linearly, as the start-up scene's bar does, and
+// fills at once when the layer lets the held main-menu load through.
 class SplashLoadingBar : public MonoBehaviour {
 public:
+    static constexpr float kTweenTarget = 0.8f;
+    static constexpr float kTweenSeconds = 13.0f;
     Ref<Image> fill;
+    void Start() override {
+        if (!fill) return;
+        fill->SetFillAmount(0.0f);
+        Tweens::FillAmount(*fill, kTweenTarget, kTweenSeconds).SetEase(Ease::Linear).SetTarget(fill.get());
+    }
     void Update() override {
         const Zorvanta* layer = Zorvanta::Instance();
-        if (!fill || !layer || !layer->SceneSwitchasyncOperation) return;
-        const auto& op = *layer->SceneSwitchasyncOperation;
-        fill->SetFillAmount(op.allowSceneActivation ? 1.0f : op.progress());
+        if (!fill || filled_ || !layer || !layer->SceneSwitchasyncOperation) return;
+        if (!layer->SceneSwitchasyncOperation->allowSceneActivation) return;
+        Tweens::Kill(*fill);
+        fill->SetFillAmount(1.0f);
+        filled_ = true;
     }
+
+private:
+    bool filled_ = false;
 };
 
 Text* Label(Transform& parent, const char* name, const char* text, Vector2 pos, int size) {
@@ -111,11 +125,12 @@ void BuildSplash() {
     auto* scaler = canvasGo->AddComponent<CanvasScaler>();
     scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1280, 720};
+    scaler->screenMatchMode = ScreenMatchMode::Expand;
     Transform& canvas = canvasGo->transform();
     RectTransform* background = &kit::MakeRect("Background", canvas, {0, 0}, {0, 0});
     background->StretchToParent();
     background->gameObject().AddComponent<Image>()->color = Color(0.05f, 0.07f, 0.12f, 1.0f);
-    Label(canvas, "Title", "ROOFTOP", {0, 80}, 72);
+    Label(canvas, "Title", "ROOFTOP", {0, 80}, 72)->color = kit::colors::kAccent;
     RectTransform* barBack = &kit::MakeRect("LoadingBar", canvas, {0, -200}, {600, 24});
     barBack->gameObject().AddComponent<Image>()->color = Color(0.2f, 0.2f, 0.25f, 1.0f);
     RectTransform* barFill = &kit::MakeRect("Fill", *barBack, {0, 0}, {0, 0});
