@@ -33,7 +33,7 @@ GameObject& PromptButton(const std::string& name, Transform& parent, const std::
     pointer.AddComponent<Image>()->color = Color::yellow;
     pointer.GetComponent<Image>()->raycastTarget = false;
     pointer.SetActive(false);
-    go.AddComponent<Image>()->color = Color(0.2f, 0.6f, 0.3f, 0.9f);
+    go.AddComponent<Image>()->color = Color(0.12f, 0.45f, 0.2f, 0.9f);
     go.AddComponent<Button>();
     MakeLabel("Label", go.transform(), caption, {0, 0}, {130, 70}, 20);
     go.SetActive(active);
@@ -43,7 +43,7 @@ GameObject& PromptButton(const std::string& name, Transform& parent, const std::
 GameObject& HoldButton(const std::string& name, Transform& parent, const std::string& caption,
                        const std::string& buttonName, Vector2 pos) {
     GameObject& go = MakeRect(name, parent, pos, {110, 110}).gameObject();
-    go.AddComponent<Image>()->color = Color(0.8f, 0.3f, 0.2f, 0.85f);
+    go.AddComponent<Image>()->color = Color(0.7f, 0.22f, 0.14f, 0.85f);
     go.AddComponent<ButtonHandler>()->buttonName = buttonName;
     MakeLabel("Label", go.transform(), caption, {0, 0}, {110, 110}, 22);
     return go;

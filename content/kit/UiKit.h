@@ -66,7 +66,7 @@ engine::Transform& BuildPlaceholderScreen(const std::string& title, const std::s
 namespace colors {
 inline const engine::Color kBackground{0.06f, 0.08f, 0.13f, 1.0f};
 inline const engine::Color kPanel{0.10f, 0.12f, 0.19f, 1.0f};
-inline const engine::Color kButton{0.16f, 0.46f, 0.82f, 1.0f};
+inline const engine::Color kButton{0.13f, 0.40f, 0.74f, 1.0f};  // 5:1 under kText
 inline const engine::Color kAccent{0.95f, 0.75f, 0.20f, 1.0f};
 inline const engine::Color kText{0.95f, 0.95f, 0.97f, 1.0f};
 inline const engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.7f};

@@ -52,8 +52,11 @@ void TestAdPanel::Build() {
     RectTransform* backdrop = MakeRect("Backdrop", canvasGo->transform(), {0, 0}, {0, 0});
     backdrop->StretchToParent();
     backdrop->gameObject().AddComponent<Image>()->color = Color(0.08f, 0.08f, 0.1f, 1.0f);
+    // Light text on the dark backdrop, readable at a glance.
     label_ = MakeText("Label", canvasGo->transform(), {0, 60}, 40);
+    label_->color = Color(0.95f, 0.95f, 0.97f, 1.0f);
     countdown_ = MakeText("Countdown", canvasGo->transform(), {0, -40}, 28);
+    countdown_->color = Color(0.8f, 0.8f, 0.85f, 1.0f);
 
     RectTransform* closeRect = MakeRect("Close", canvasGo->transform(), {560, 300}, {90, 90});
     closeRect->gameObject().AddComponent<Image>()->color = Color(0.85f, 0.85f, 0.85f, 1.0f);
