@@ -1,5 +1,7 @@
 #pragma once
-// A secret-mode timer display: hidden and its play buttons locked when disabled.
+// A secret-mode timer display that the HUD manager shows or hides: alpha 0 and its play buttons locked when
+// disabled, alpha 1 and playable otherwise. It takes the canvas group of its own object when it wakes (one set
+// on the object before that is kept).
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -9,11 +11,15 @@
 
 class SecretModeTimerInteractability : public engine::MonoBehaviour {
 public:
-    engine::Ref<engine::ui::CanvasGroup> canvasGroup;
+    engine::Ref<engine::ui::CanvasGroup> m_CanvasGroup;
     std::vector<engine::Ref<engine::ui::Button>> playButtons;
 
+    void Awake() override {
+        if (!m_CanvasGroup) m_CanvasGroup = gameObject().GetComponent<engine::ui::CanvasGroup>();
+    }
+
     void DisableInteractability(bool disable) {
-        if (canvasGroup) canvasGroup->SetAlpha(disable ? 0.0f : 1.0f);
+        if (m_CanvasGroup) m_CanvasGroup->SetAlpha(disable ? 0.0f : 1.0f);
         for (auto& b : playButtons)
             if (b) b->SetInteractable(!disable);
     }

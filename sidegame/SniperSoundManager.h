@@ -1,14 +1,36 @@
 #pragma once
-// The side game's sound manager. Until the side game lands: the static `Instance` (absent outside it) and the
-// pause of its gameplay music.
+// The side game's own sound manager, apart from the main game's: music, button clicks, one-shot effects,
+// ambience, heartbeat and crowd. `Instance` is the first manager that woke, for as long as it lives; a later
+// one does not replace it. A manager without a one-shot source makes its own child "enemyKilledAudioSoure"
+// holding the kill sound.
+#include <memory>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
 class SniperSoundManager : public engine::MonoBehaviour {
 public:
-    static inline engine::Ref<SniperSoundManager> Instance;
-    bool musicPaused = false;
+    using Clip = std::shared_ptr<const engine::AudioClip>;
+    static constexpr const char* kKillSourceName = "enemyKilledAudioSoure";
 
-    void Awake() override { Instance = this; }
-    void PauseMusic() { musicPaused = true; }
+    static inline engine::Ref<SniperSoundManager> Instance;
+
+    engine::Ref<engine::AudioSource> uiEffectSounds, soundSource, gamePlayAudioSource, ambientSource, heartBeat,
+        crowdScreaming;
+    Clip enemyKilledAudioClip, mmSound, gamePlaySoundClip, zombieModeGpBg, levelStartClip, breathInClip,
+        breathOutClip, scopeInOutClip;
+
+    void Awake() override;
+
+    void PlayButtonSound();
+    void PlayEnemyKilledSound();
+    void PlayOnShot(const Clip& clip);
+    void PlayMusic(const Clip& clip);
+    void ResumeMusic();
+    void PauseMusic();
 };

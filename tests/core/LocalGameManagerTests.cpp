@@ -159,8 +159,8 @@ TEST_P(LevelFlowTest, ContinueAfterACompletedCareerLevel) {
         if (!c.hasTimer) return;
         auto* timer = engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
         timer->isSecretModeAvailable = c.secretAvailable;
-        timer->isTimeUp = true;
-        timer->questInProgress = true;
+        timer->timeUp = true;
+        timer->isQuestInProgress = true;
     };
     Open(CurrentMode::CAREER);
     global->disableZombieMode = c.zombieOff;
@@ -190,7 +190,7 @@ TEST_P(LevelFlowTest, ContinueAfterACompletedCareerLevel) {
     }
     EXPECT_EQ(global->selectedLevelIndex, c.levelAfter);
     if (c.hasTimer && TimeManager::instance) {
-        EXPECT_EQ(!TimeManager::instance->questInProgress, c.questEndedOnTimer);
+        EXPECT_EQ(!TimeManager::instance->isQuestInProgress, c.questEndedOnTimer);
     }
 }
 
