@@ -35,7 +35,8 @@ void DataManager::Awake() {
                               {"totalLevelsUnlockedAirport", dataContainer.totalLevelsUnlockedAirport},
                               {"totalLevelsUnlockedZombieMode", dataContainer.totalLevelsUnlockedZombieMode},
                               {"totalLevelsUnlockedSpecialMode", dataContainer.totalLevelsUnlockedSpecialMode},
-                              {"path", SniperConstants::dataFilepath()}};
+                              {"path", SniperConstants::dataFilepath()},
+                              {"writes", writes_}};
     });
 }
 

@@ -25,6 +25,7 @@ void TimeManager::Awake() {
     instance = this;
     engine::DontDestroyOnLoad(&gameObject());
     dump_ = std::make_unique<engine::DumpSection>("secretMode", [this] {
+        const GlobalGameManager* state = Singleton<GlobalGameManager>::Instance();
         return nlohmann::json{{"time", time_},
                               {"minutes", timeClass.minutes},
                               {"seconds", timeClass.seconds},
@@ -32,7 +33,8 @@ void TimeManager::Awake() {
                               {"timeUp", timeUp},
                               {"questInProgress", isQuestInProgress},
                               {"available", isSecretModeAvailable},
-                              {"previousMode", static_cast<int>(previousMode)}};
+                              {"previousMode", static_cast<int>(previousMode)},
+                              {"currentGameMode", state ? static_cast<int>(state->currentGameMode) : -1}};
     });
 }
 

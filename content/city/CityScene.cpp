@@ -11,6 +11,7 @@
 #include "content/core/GameplayCanvasPrefab.h"
 #include "content/core/PersistentManagers.h"
 #include "content/hero/HeroPrefab.h"
+#include "content/sidegame/SecretModeHud.h"
 #include "core/GamePlayManager.h"
 #include "core/LocalGameManager.h"
 #include "core/PickItemManager.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "sidegame/TimeManager.h"
 
 namespace content::city {
 namespace {
@@ -90,6 +92,11 @@ void BuildCity() {
         pause->pickItemManager = player.GetComponent<PickItemManager>();
         pause->UMP_Gun = &player.transform().Find("UMP")->gameObject();
     }
+
+    // The secret-mode timer persists once placed; a later visit finds the first one.
+    TimeManager* timer = TimeManager::instance ? TimeManager::instance.get()
+                                               : Place("TimeManager").GetComponent<TimeManager>();
+    sidegame::BindSecretModeHud(ui, secretMode, Place("SecretModeHud", &secretMode.transform()), timer);
 
     Place("PermanentUI");
     Place("Messages");

@@ -1,15 +1,30 @@
-// Stands for the zombie mode until the side game lands: it says so and leads back to the menu.
+// "ZombieMode". The zombie-defence game itself stands here as a placeholder arena; the side game's save data
+// and sound manager run in it, and a hand-off panel takes the player back to the city.
 #include "content/ContentRegistry.h"
 #include "content/kit/UiKit.h"
 #include "core/TQConstants.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "sidegame/ButtonSoundHandler.h"
+#include "sidegame/DataManager.h"
+#include "sidegame/TimeManager.h"
 
 namespace content {
 namespace {
 
 void BuildZombiePlaceholder() {
+    // What the timer brought along from the city goes away as the scene starts.
+    if (TimeManager* timer = TimeManager::instance.get()) {
+        if (timer->loading) timer->loading->SetActive(false);
+        if (timer->takingToSecretModeDialogue) timer->takingToSecretModeDialogue->SetActive(false);
+    }
+    if (!DataManager::Instance()) Place("DataManager");
+    Place("SniperSoundManager");
+
     engine::Transform& canvas = kit::BuildPlaceholderScreen(
-        "ZOMBIE MODE", "Placeholder: the zombie-defence mode stands here until the side game lands.");
-    kit::MakeBackToMenuButton(canvas, {0, -80});
+        "ZOMBIE MODE", "Placeholder: the zombie-defence arena stands here until the waves land.");
+    Place("HandOffPanel", &canvas);
+    kit::MakeBackToMenuButton(canvas, {0, -270}).gameObject().AddComponent<ButtonSoundHandler>();
 }
 
 const bool registered =
