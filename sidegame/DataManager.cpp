@@ -53,7 +53,7 @@ void DataManager::Start() {
 void DataManager::LoadOrCreate() {
     const std::string& path = SniperConstants::dataFilepath();
     if (!engine::File::Exists(path)) {
-        Create();
+        Create(true);
         return;
     }
     auto bytes = engine::File::ReadAllBytes(path);
@@ -72,19 +72,19 @@ void DataManager::LoadOrCreate() {
     engine::Debug::LogError("[sidegame] save file " + path + " is not usable (" + error + "); " +
                             (moved ? "set aside as " + aside : std::string("it could not be set aside")) +
                             "; starting a new record");
-    Create();
+    Create(false);  // the coins live in the preferences, which the damaged file did not touch
 }
 
-void DataManager::Create() {
-    PopulateIntialData();
+void DataManager::Create(bool resetCoins) {
+    PopulateIntialData(resetCoins);
     SaveGameFile();
 }
 
-void DataManager::PopulateIntialData() {
+void DataManager::PopulateIntialData(bool resetCoins) {
     dataContainer = GameSaveData{};
     dataContainer.modes.push_back(ModeKey(0));
     dataContainer.gunsModels.emplace(GetGunConcatinate(0), GunsModelData{});
-    PlayerPrefs::SetInt(SniperConstants::coins, 0);
+    if (resetCoins) PlayerPrefs::SetInt(SniperConstants::coins, 0);
 }
 
 void DataManager::ClampLoaded() {

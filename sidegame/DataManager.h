@@ -9,7 +9,8 @@
 // - Every write replaces the file atomically, one write per change (a save routine that writes at once, then
 //   waits one frame); writes are never merged.
 // - A file that is short, damaged, of another kind or over 1 MiB is set aside as "<path>.bad" with a log line,
-//   and a new record is made and saved as for a missing file, so no operation ever runs without a record.
+//   and a new record is made and saved as for a missing file, so no operation ever runs without a record; the
+//   coin balance, kept in the preferences, is not reset then (a first launch sets it to 0).
 // - After a read, open counts outside 1 to the sub-mode's total and a selected gun outside the gun list are
 //   clamped with a log line (the gun to 0).
 #include <memory>
@@ -75,8 +76,8 @@ public:
 
 private:
     void LoadOrCreate();
-    void Create();
-    void PopulateIntialData();
+    void Create(bool resetCoins);
+    void PopulateIntialData(bool resetCoins);
     void ClampLoaded();
     bool WriteFile();
     engine::Coroutine SaveRoutine();

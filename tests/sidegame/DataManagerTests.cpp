@@ -338,6 +338,7 @@ class BadSaveFileTest : public DataManagerTest, public ::testing::WithParamInter
 TEST_P(BadSaveFileTest, IsSetAsideAndAFreshRecordIsMadeAndSaved) {
     const auto bad = GetParam().bytes();
     ASSERT_TRUE(File::WriteAllBytesAtomic(Path(), bad));
+    PlayerPrefs::SetInt("coins", 340);
     engine::Debug::ClearCapture();
     DataManager* manager = Launch();
     EXPECT_EQ(File::ReadAllBytes(Path() + ".bad").value_or(std::vector<std::uint8_t>{}), bad)
@@ -348,6 +349,7 @@ TEST_P(BadSaveFileTest, IsSetAsideAndAFreshRecordIsMadeAndSaved) {
     fresh.gunsModels["gun_0"] = {};
     EXPECT_EQ(manager->dataContainer, fresh);
     EXPECT_EQ(OnDisk(), fresh);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 340) << "the balance was not in the damaged file";
     manager->NextLevelUnlock();  // operations run on the new record
     EXPECT_EQ(manager->GetTotalLevelDownTownUnlocked(), 2);
 }
