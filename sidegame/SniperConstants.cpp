@@ -13,7 +13,8 @@ std::optional<std::string>& CachedPath() {
 
 const std::string& SniperConstants::dataFilepath() {
     auto& path = CachedPath();
-    if (!path) path = engine::Application::persistentDataPath() + "/" + engine::Application::identifier() + savefileName;
+    if (!path)
+        path = engine::Application::persistentDataPath() + "/" + engine::Application::identifier() + savefileName;
     return *path;
 }
 

@@ -44,7 +44,9 @@ protected:
         return manager;
     }
 
-    static std::vector<std::uint8_t> FileBytes() { return File::ReadAllBytes(Path()).value_or(std::vector<std::uint8_t>{}); }
+    static std::vector<std::uint8_t> FileBytes() {
+        return File::ReadAllBytes(Path()).value_or(std::vector<std::uint8_t>{});
+    }
     static GameSaveData OnDisk() {
         auto data = GameSaveData::FromBytes(FileBytes());
         EXPECT_TRUE(data.has_value()) << "the file reads back";
