@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "core/MenuAds.h"
+#include "platform/ads/MaxSdk.h"
+#include "platform/ads/MobileAds.h"
+#include "services/Zorvanta.h"
 #include "sidegame/TimeManager.h"
 
 void StartSecretModeOnTimerComplete::OnEnable() {
@@ -24,7 +26,9 @@ void StartSecretModeOnTimerComplete::UpdateText(const TimeClass&, bool isCalcula
 
 void StartSecretModeOnTimerComplete::LoadSeretMode() {
     if (loadingScreen) loadingScreen->SetActive(true);
-    MenuAds::showBigBanner(GameplayAds::Placement::Menu, "Menu", BannerPosition::TopRight);
+    if (Zorvanta* ads = Zorvanta::Instance())
+        ads->showBigBanner(Zorvanta::Placeholders::Menu, "Menu", platform::admob::AdPosition::TopRight,
+                           platform::max::BannerPosition::TopRight);
     const GlobalGameManager* global = Singleton<GlobalGameManager>::Instance();
     if (TimeManager::instance && global) TimeManager::instance->previousMode = global->currentGameMode;
     engine::Debug::Log("[sidegame] loading the zombie mode");

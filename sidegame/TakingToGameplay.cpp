@@ -8,8 +8,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "core/MenuAds.h"
 #include "services/ByteBrewHelper.h"
+#include "platform/ads/MaxSdk.h"
+#include "platform/ads/MobileAds.h"
+#include "services/Zorvanta.h"
 #include "sidegame/TimeManager.h"
 
 void TakingToGameplay::Start() { m_image = gameObject().GetComponent<engine::ui::Image>(); }
@@ -23,7 +25,9 @@ void TakingToGameplay::LoadGameplay() {
 }
 
 void TakingToGameplay::LoadGameplayScene() {
-    MenuAds::showBigBanner(GameplayAds::Placement::GamePlay, "GamePlay", BannerPosition::TopRight);
+    if (Zorvanta* ads = Zorvanta::Instance())
+        ads->showBigBanner(Zorvanta::Placeholders::GamePlay, "GamePlay", platform::admob::AdPosition::TopRight,
+                           platform::max::BannerPosition::TopRight);
     GlobalGameManager* global = Singleton<GlobalGameManager>::Instance();
     if (TimeManager::ReservedForCareer()) {
         global->currentGameMode = CurrentMode::OPENWORLD;

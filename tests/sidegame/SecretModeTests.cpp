@@ -22,6 +22,7 @@
 #include "sidegame/TakingToGameplay.h"
 #include "sidegame/TimeClass.h"
 #include "sidegame/TimeManager.h"
+#include "tests/core/MenuTestKit.h"
 #include "tests/engine/testing/World.h"
 
 namespace {
@@ -304,6 +305,19 @@ TEST_F(SecretModeTest, TheZombieLoadMarksTheModePlayedAndTheHandOffBringsTheMode
     // A quest ending now no longer restarts anything.
     timer->QuestComplete();
     EXPECT_TRUE(timer->isTimeUp());
+}
+
+TEST_F(SecretModeTest, BothLoadsAskTheAdLayerForTheMediumRectangle) {
+    menutest::AdDouble ads;
+    StartTimerAndCity();
+    hud.starter->LoadSeretMode();
+    EXPECT_EQ(ads.layer().bigBannerPlaceholder, Zorvanta::Placeholders::Menu);
+    EXPECT_EQ(ads.layer().bigBannerSubPlaceholder, "Menu");
+    world.StepFrames(2);
+    ASSERT_EQ(ActiveScene(), TQConstants::ZOMBIE_MODE_SCENE_NAME);
+    handOff->LoadGameplay();
+    EXPECT_EQ(ads.layer().bigBannerPlaceholder, Zorvanta::Placeholders::GamePlay);
+    EXPECT_EQ(ads.layer().bigBannerSubPlaceholder, "GamePlay");
 }
 
 TEST_F(SecretModeTest, AHandOffLeftToItsEventListLoadsNothing) {
