@@ -17,6 +17,8 @@ public:
     static inline engine::Event<QuestScript*> questEnabledEvent;
     // Raised when a quest step wants the fire button made prominent (true) or back to normal (false).
     static inline engine::Event<bool> MakeFireButtonProminentEvent;
+    // Raised after the player's vehicle has been moved to the quest's park point.
+    static inline engine::Event<> VehicleParkedEvent;
 
     // The quest's own vehicle, when it has one.
     engine::Ref<engine::GameObject> questVehicle;

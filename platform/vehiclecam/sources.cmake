@@ -1,0 +1,5 @@
+list(APPEND PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/SmoothFollow.h
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleCamera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleCamera.h
+)
