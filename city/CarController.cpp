@@ -96,6 +96,11 @@ void CarController::DisableTrafficComponents(bool disable, bool enableTrafficCom
         rb->SetMass(disable ? kDrivenMass : kTrafficMass);
         rb->SetIsKinematic(false);
         rb->SetConstraints(disable ? engine::RigidbodyConstraintsNone : engine::FreezeAll);
+        // Frozen axes keep whatever speed the body had; a parked car must not roll on.
+        if (!disable) {
+            rb->SetVelocity(Vector3());
+            rb->SetAngularVelocity(Vector3());
+        }
     }
     if (engine::NavMeshObstacle* obstacle = m_NavMeshObstacle.get()) obstacle->SetEnabled(disable);
     // A car the hero has driven does not rejoin the traffic.

@@ -7,6 +7,7 @@
 #include "city/VehicleComponents.h"
 #include "city/VehicleWayPoints.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -116,7 +117,7 @@ void DriveVehicleScript::OnCarStopped(engine::Collider& handle) {
                 currentWayPoint = 0;
                 totalPoints = static_cast<int>(wayPointsList.size());
             }
-            SetHeroCamera(false);
+            SetHeroCamera(false, false);
             SetGettingInCamera(true);
         } else {
             // No walk set: nothing to walk, so the hand-off does not wait for one.
@@ -197,7 +198,7 @@ void DriveVehicleScript::EnableCarControll() {
     }
     GetInOutVehicleManager* manager = Manager();
     if (manager) {
-        SetHeroCamera(false);
+        SetHeroCamera(false, true);
         SetGettingInCamera(false);
         if (platform::vehiclecam::VehicleCamera* camera = manager->vehicleCamera.get()) {
             const CameraViewSetting& view = car->cameraViewSetting;
@@ -229,6 +230,10 @@ void DriveVehicleScript::EnableCarControll() {
         transform().SetLocalRotation(engine::Quaternion::identity);
     }
 
+    if (lastCar_.get() != &car->gameObject()) {
+        lastCar_ = &car->gameObject();
+        lastCarStart_ = car->transform().position();
+    }
     playerInVehicleEvent.Raise(true, &car->transform());
     trafficComponentsDisabled = true;
     getOutEventInvoked = false;
@@ -265,7 +270,7 @@ void DriveVehicleScript::GetOutOfCarAutomatically() {
         trafficComponentsDisabled = false;
     }
     GetInOutVehicleManager* manager = Manager();
-    SetHeroCamera(true);
+    SetHeroCamera(true, false);
     if (manager) {
         if (auto* camera = manager->vehicleCamera.get()) camera->SetEnabled(false);
         manager->EnablePlayerControls();
@@ -309,7 +314,7 @@ void DriveVehicleScript::GetOutOfCarAutomatically() {
 }
 
 void DriveVehicleScript::GetOutCar() {
-    SetHeroCamera(true);
+    SetHeroCamera(true, true);
     GetInOutVehicleManager* manager = Manager();
     if (manager)
         if (auto* camera = manager->vehicleCamera.get()) {
@@ -385,7 +390,7 @@ void DriveVehicleScript::ResetWPAndEnableRobotControls() {
     ResetWayPoints();
     if (GetInOutVehicleManager* manager = Manager()) manager->driving = false;
     SetGettingInCamera(false);
-    SetHeroCamera(true);
+    SetHeroCamera(true, false);
 }
 
 void DriveVehicleScript::ComponentsStatus(bool active) {
@@ -421,17 +426,12 @@ float DriveVehicleScript::GetCurrentAnimatorTime() const {
     return engine::Mathf::Repeat(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
 }
 
-void DriveVehicleScript::SetHeroCamera(bool on) {
+void DriveVehicleScript::SetHeroCamera(bool on, bool withObject) {
     GetInOutVehicleManager* manager = Manager();
     engine::Behaviour* hero = manager ? manager->playerCamera.get() : nullptr;
     if (!hero) return;
-    if (on) {
-        hero->gameObject().SetActive(true);
-        hero->SetEnabled(true);
-    } else {
-        hero->SetEnabled(false);
-        hero->gameObject().SetActive(false);
-    }
+    if (withObject) hero->gameObject().SetActive(on);
+    hero->SetEnabled(on);
 }
 
 void DriveVehicleScript::SetGettingInCamera(bool on) {
@@ -446,4 +446,28 @@ void DriveVehicleScript::SetCarKinematic(bool kinematic) {
     VehicleComponents* car = v_Components.get();
     if (!car) return;
     if (auto* rb = car->GetComponent<engine::Rigidbody>()) rb->SetIsKinematic(kinematic);
+}
+
+nlohmann::json DriveVehicleScript::DumpState() const {
+    auto vec = [](const Vector3& v) { return nlohmann::json::array({v.x, v.y, v.z}); };
+    GetInOutVehicleManager* manager = Manager();
+    nlohmann::json out{{"driving", manager && manager->driving},
+                       {"inVehicle", DriveVehicles::inVehicle},
+                       {"seated", isSeated()},
+                       {"heroPosition", vec(transform().position())},
+                       {"heroParentedToCar", false},
+                       {"car", nullptr}};
+    if (engine::GameObject* car = lastCar_.get()) {
+        for (const engine::Transform* t = transform().parent(); t; t = t->parent())
+            if (t == &car->transform()) out["heroParentedToCar"] = true;
+        const auto* rb = car->GetComponent<engine::Rigidbody>();
+        const auto* body = car->GetComponent<CarController>();
+        const bool parked = rb && rb->constraints() == engine::FreezeAll && !(body && body->enabled());
+        out["car"] = {{"name", car->name()},
+                      {"position", vec(car->transform().position())},
+                      {"moved", Vector3::Distance(car->transform().position(), lastCarStart_)},
+                      {"mass", rb ? rb->mass() : 0.0f},
+                      {"parked", parked}};
+    }
+    return out;
 }

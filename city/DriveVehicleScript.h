@@ -10,6 +10,9 @@
 // - An empty walk, or a car without a walk set, counts as walked, so the hand-off never waits for ever.
 // - The listed hero behaviours are switched off when the entry starts and on again when he is out, so the
 //   hero's own movement does not run while the double plays or while he is seated.
+// - The state dump's "vehicle" section: the hand-off's `driving`, `DriveVehicles::inVehicle`, whether the hero is
+//   seated and parented to the car, and the last car he was handed (name, position, how far it moved since,
+//   and whether it stands parked as a frozen traffic body).
 // - A car wrecked or disabled under the seated hero first puts him out; a quest's direct call to
 //   `GetOutOfCarAutomatically` also clears `DriveVehicles::inVehicle` and shows the hidden hero mesh.
 #include <vector>
@@ -17,6 +20,7 @@
 #include "city/CharacterComponents.h"
 #include "city/PlayerCarStatus.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/DumpSection.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -117,11 +121,18 @@ private:
     void ClearAnimationFlags();
     void RaiseOutNotice();
     void StandUpright();
-    void SetHeroCamera(bool on);
+    // The hero camera behaviour on or off; with `withObject`, its object too.
+    void SetHeroCamera(bool on, bool withObject);
     void SetGettingInCamera(bool on);
     void SetCarKinematic(bool kinematic);
     bool WalkPending() const;
     DriveVehicles* driveAction() const;
 
+    nlohmann::json DumpState() const;
+
     std::vector<engine::Subscription> subscriptions_;
+    // The car last handed to the hero and where it stood then, for the state dump.
+    engine::Ref<engine::GameObject> lastCar_;
+    engine::Vector3 lastCarStart_{0.0f, 0.0f, 0.0f};
+    engine::DumpSection dump_{"vehicle", [this] { return DumpState(); }};
 };

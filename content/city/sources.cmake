@@ -7,4 +7,9 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CityScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CitySettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CityStreets.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MergedBoxes.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/HeroForCars.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeroForCars.h
+  ${CMAKE_CURRENT_LIST_DIR}/MergedBoxes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParkedCarPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleControlButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleHudPrefab.cpp)
