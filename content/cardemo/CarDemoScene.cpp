@@ -4,9 +4,12 @@
 // content/city, the hero of content/hero.
 #include "content/ContentRegistry.h"
 #include "content/city/HeroForCars.h"
-#include "content/hero/StandInPlayer.h"
-#include "core/CameraFollow.h"
+#include "content/hero/HeroPrefab.h"
 #include "engine/core/GameObject.h"
+#include "hero/CharacterInput.h"
+#include "hero/KeepPlayerGrounded.h"
+#include "hero/TaviroCamera.h"
+#include "hero/TaviroController.h"
 
 namespace content::cardemo {
 namespace {
@@ -14,19 +17,15 @@ namespace {
 using namespace engine;
 
 void BuildCarDemo() {
-    GameObject& camera = Place("Main Camera");
-    camera.transform().SetPosition({0, 6, -10});
-    camera.SetTag("MainCamera");
+    GameObject& camera = Place(std::string(hero::kHeroCameraPrefab));
+    camera.SetName("Main Camera");
     Place("Directional Light");
     Place("EventSystem");
     Place("Environment");
 
-    GameObject& hero = Place("Player");
-    hero.transform().SetPosition({-2.0f, 1.1f, -16.0f});
-    auto* follow = camera.AddComponent<CameraFollow>();
-    follow->target = &hero.transform();
-    follow->distance = 9.0f;
-    follow->height = 5.0f;
+    GameObject& player = Place(std::string(hero::kHeroPrefab));
+    player.transform().SetPosition({-2.0f, 0.0f, -16.0f});
+    hero::WireHeroCamera(player, camera);
 
     Place("ParkedCar").transform().SetPosition({0.0f, 0.0f, -10.0f});
     Place("ParkedTaxi").transform().SetPosition({7.0f, 0.0f, -10.0f});
@@ -34,9 +33,9 @@ void BuildCarDemo() {
     GameObject& hud = Place("VehicleHud");
     GameObject& vehicleCamera = Place("VehicleCamera");
     Place("Messages");
-    std::vector<Behaviour*> movement;
-    if (auto* walker = hero.GetComponent<hero::StandInPlayer>()) movement.push_back(walker);
-    city::EquipHeroForCars(hero, *follow, hud, vehicleCamera, movement);
+    city::EquipHeroForCars(player, *camera.GetComponent<QRV::TaviroCamera>(), hud, vehicleCamera,
+                           {player.GetComponent<QRV::CharacterInput>(), player.GetComponent<QRV::TaviroController>(),
+                            player.GetComponent<QRV::KeepPlayerGrounded>()});
 }
 
 const bool registered = ContentRegistry::AddScene(order::kDemos + 60, "CarDemo", BuildCarDemo);

@@ -112,7 +112,7 @@ void BuildCar(GameObject& root, const CarLook& look) {
     triggerBox->SetSize({1.8f, 2.0f, 2.4f});
 
     Transform& entrance = Point("EntrancePoint", root.transform(), {-halfW - 0.6f, 0.0f, 0.0f}, 90.0f);
-    Transform& sit = Point("SitPoint", root.transform(), {-halfW * 0.45f, bodyY - 0.3f, -0.1f});
+    Transform& sit = Point("SitPoint", root.transform(), {-halfW * 0.45f, 0.15f, -0.1f});
     Transform& exitPoint = Point("ExitPoint", root.transform(), {-halfW - 0.9f, 0.0f, 0.0f}, -90.0f);
 
     // Round the car from the door: 1 and 2 toward the back on the near side, 3 to 5 round the front.
