@@ -1,5 +1,6 @@
 #include "city/VehicleComponents.h"
 
+#include "city/DriveVehicleScript.h"
 #include "city/NPCDriver.h"
 #include "core/LocalGameManager.h"
 #include "core/TQConstants.h"
@@ -53,4 +54,11 @@ void VehicleComponents::OnCollisionEnter(engine::Collision& collision) {
 void VehicleComponents::OnCollisionExit(engine::Collision& collision) {
     engine::GameObject* other = collision.gameObject();
     if (other && other->CompareTag(TQConstants::PLAYER_TAG) && PlayerCameraActive()) SetKinematic(gameObject(), false);
+}
+
+void VehicleComponents::OnDisable() {
+    DriveVehicleScript* hero = DriveVehicleScript::Instance.get();
+    if (!hero || !hero->gettingOnCar || hero->carComponents.get() != this) return;
+    if (gameObject().destroyRequested() || hero->gameObject().destroyRequested()) return;
+    hero->GetOutOfCarAutomatically();
 }

@@ -36,4 +36,6 @@ public:
     void Update() override;
     void OnCollisionEnter(engine::Collision& collision) override;
     void OnCollisionExit(engine::Collision& collision) override;
+    // A car switched off with the hero seated in it puts him out first, so he is not hidden with it.
+    void OnDisable() override;
 };
