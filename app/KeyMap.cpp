@@ -49,11 +49,13 @@ KeyMap KeyMap::Defaults() {
     m.axes["Vertical"] = {{"S", "Down"}, {"W", "Up"}};
     m.buttons = {
         {"Jump", {"Space"}}, {"Rope", {"E"}},      {"Fire1", {"F", "Left Ctrl"}}, {"Sprint", {"Left Shift"}},
-        {"Power", {"Q"}},    {"Transform", {"T"}}, {"Pause", {"Escape", "P"}},
+        {"Power", {"Q"}},    {"Transform", {"T"}}, {"Pause", {"Escape", "P"}}, {"GetInCar", {"G"}},
+        {"GetOutOfCar", {"G"}},
     };
     m.padButtons = {
         {"Jump", {"a"}},  {"Rope", {"x"}},      {"Fire1", {"rightshoulder"}}, {"Sprint", {"leftshoulder"}},
-        {"Power", {"y"}}, {"Transform", {"b"}}, {"Pause", {"start"}},
+        {"Power", {"y"}}, {"Transform", {"b"}}, {"Pause", {"start"}}, {"GetInCar", {"back"}},
+        {"GetOutOfCar", {"back"}},
     };
     m.taps = {{"Pause", {"HUD/Pause/Resume", "GameplayCanvas/PauseButton"}}};
     return m;

@@ -1,5 +1,6 @@
 #include "core/UIManager.h"
 
+#include "city/DriveVehicleScript.h"
 #include "core/HelperFunctionsTQ.h"
 #include "core/LocalGameManager.h"
 #include "core/EnableDisableCP.h"
@@ -66,6 +67,8 @@ void UIManager::OnEnable() {
     subscriptions_.push_back(QuestManagerScript::QuestCompleteEvent.Subscribe(
         this, [this](QuestScript* quest) { ResetControllersUI(quest); }));
     subscriptions_.push_back(RewardPanel::panelClosedEvent.Subscribe(this, [this] { RewardClaimed(); }));
+    subscriptions_.push_back(DriveVehicleScript::playerInVehicleEvent.Subscribe(
+        this, [this](bool inVehicle, engine::Transform* vehicle) { DisableGetInCarButtonAnimation(inVehicle, vehicle); }));
 }
 
 void UIManager::OnDisable() { subscriptions_.clear(); }

@@ -8,6 +8,8 @@
 // Opened on its own (`--scene "OpenWorld 1"`) the city brings the persistent managers itself.
 #include "content/ContentRegistry.h"
 #include "content/city/CityMap.h"
+#include "content/city/HeroForCars.h"
+#include "content/city/KerbSpots.h"
 #include "content/core/GameplayCanvasPrefab.h"
 #include "content/core/PersistentManagers.h"
 #include "content/hero/HeroPrefab.h"
@@ -18,6 +20,10 @@
 #include "core/TQConstants.h"
 #include "core/TextPopupController.h"
 #include "core/UIManager.h"
+#include "hero/CharacterInput.h"
+#include "hero/KeepPlayerGrounded.h"
+#include "hero/TaviroCamera.h"
+#include "hero/TaviroController.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -101,6 +107,22 @@ void BuildCity() {
     Place("PermanentUI");
     Place("Messages");
     manager.addObject = &Place("AdBreak");
+
+    // Cars: the generated city parks its own on the lots; by the kerb nearest home stand the player's own car
+    // (a health pool on the power bar), a taxi and a saloon with a driver at the wheel, a little down the road so
+    // they leave the way across the street to the pickups free.
+    const CityLayout& layout = environment.GetComponent<CityMap>()->layout;
+    const char* kerbCars[] = {"PlayerCar", "ParkedTaxi", "ParkedCarWithDriver"};
+    for (int i = 0; i < 3; ++i)
+        if (std::optional<Pose> spot = KerbSpotNear(layout, home, 10.0f + 7.0f * static_cast<float>(i)))
+            Place(kerbCars[i]).transform().SetPositionAndRotation(spot->position,
+                                                                  Quaternion::Euler(0.0f, spot->yaw, 0.0f));
+    GameObject& vehicleHud = Place("VehicleHud");
+    GameObject& vehicleCamera = Place("VehicleCamera");
+    EquipHeroForCars(player, *camera.GetComponent<QRV::TaviroCamera>(), vehicleHud, vehicleCamera,
+                     {player.GetComponent<QRV::CharacterInput>(), player.GetComponent<QRV::TaviroController>(),
+                      player.GetComponent<QRV::KeepPlayerGrounded>()},
+                     ui.robotUI.get());
 }
 
 const bool registered = ContentRegistry::AddScene(order::kCity, TQConstants::GAMEPLAY_SCENE_NAME, BuildCity);

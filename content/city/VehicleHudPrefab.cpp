@@ -27,8 +27,12 @@ void VehicleKeys::Update() {
     auto click = [](engine::ui::Button* button) {
         if (button && button->gameObject().activeInHierarchy() && button->interactable()) button->onClick.Invoke();
     };
-    if (engine::Input::GetButtonDown(kGetIn)) click(manager->m_inOutVehicleUI.getInVehicleBtn.get());
-    else if (engine::Input::GetButtonDown(kGetOut)) click(manager->m_inOutVehicleUI.getOutVehicleBtn.get());
+    // One key may serve both: only the button showing takes it.
+    engine::ui::Button* in = manager->m_inOutVehicleUI.getInVehicleBtn.get();
+    engine::ui::Button* out = manager->m_inOutVehicleUI.getOutVehicleBtn.get();
+    const bool inShowing = in && in->gameObject().activeInHierarchy();
+    if (engine::Input::GetButtonDown(kGetIn) && inShowing) click(in);
+    else if (engine::Input::GetButtonDown(kGetOut)) click(out);
 }
 
 namespace {
@@ -51,7 +55,7 @@ void BuildVehicleHud(ui::CanvasGroup& canvas) {
     root.AddComponent<FlyingButtonPressed>();
     root.AddComponent<VehicleKeys>();
 
-    ui::Button& getIn = MakeButton("GetInCar", t, "GET IN", {470, -120}, {200, 110}, {});
+    ui::Button& getIn = MakeButton("GetInCar", t, "GET IN", {200, -250}, {200, 110}, {});
     getIn.gameObject().SetActive(false);
 
     GameObject& controls = kit::MakeGroup("CarControls", t, false);

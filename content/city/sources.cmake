@@ -9,6 +9,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CityStreets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroForCars.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroForCars.h
+  ${CMAKE_CURRENT_LIST_DIR}/KerbSpots.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KerbSpots.h
   ${CMAKE_CURRENT_LIST_DIR}/MergedBoxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParkedCarPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VehicleControlButton.h

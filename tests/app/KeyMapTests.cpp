@@ -13,7 +13,7 @@ TEST(KeyMapTest, DefaultsCoverMovementAndEveryActionButton) {
     const KeyMap m = KeyMap::Defaults();
     EXPECT_EQ(m.axes.at("Horizontal").positive, (std::vector<std::string>{"D", "Right"}));
     EXPECT_EQ(m.axes.at("Vertical").negative, (std::vector<std::string>{"S", "Down"}));
-    for (const char* b : {"Jump", "Rope", "Fire1", "Sprint", "Power", "Transform", "Pause"}) {
+    for (const char* b : {"Jump", "Rope", "Fire1", "Sprint", "Power", "Transform", "Pause", "GetInCar", "GetOutOfCar"}) {
         EXPECT_FALSE(m.buttons.at(b).empty()) << b;
         EXPECT_FALSE(m.padButtons.at(b).empty()) << b;
     }

@@ -146,7 +146,8 @@ TEST_F(CityBuilderTest, AKindWithAPrefabGetsItAndOneWithoutGetsANamedTaggedMarke
     GameObject* plane = GameObject::Find("Aeroplane Aeroplane");
     ASSERT_NE(plane, nullptr) << "markers are named after their kind and name";
     EXPECT_EQ(plane->tag(), kinds::kAeroplane);
-    EXPECT_EQ(static_cast<int>(GameObject::FindGameObjectsWithTag(kinds::kParkedCar).size()), layout.CountOf(kinds::kParkedCar));
+    // Parking points get the registered car, a traffic body.
+    EXPECT_EQ(static_cast<int>(GameObject::FindGameObjectsWithTag("TrafficCar").size()), layout.CountOf(kinds::kParkedCar));
     GameObject* signal = GameObject::FindWithTag(kinds::kSignalHead);
     ASSERT_NE(signal, nullptr);
     EXPECT_EQ(signal->layer(), engine::LayerMask::NameToLayer("TrafficLight"));

@@ -12,6 +12,7 @@
 #include "core/Get_ActivePlayer.h"
 #include "core/UnParent.h"
 #include "core/InstantiateEnvironment.h"
+#include "city/DriveVehicleScript.h"
 #include "core/UIManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -148,6 +149,30 @@ TEST_F(CityTest, APulseOnAPulsingButtonRestartsInsteadOfStacking) {
     ui.GetInVehiclePrompt(PlayerKind::bike, true);
     ui.GetInVehiclePrompt(PlayerKind::car, false);
     EXPECT_FALSE(ui.robotUI->activeSelf()) << "only the hero on foot is prompted";
+}
+
+TEST_F(CityTest, EnteringTheActiveQuestsCarStopsTheGetInPulseAndAnotherCarDoesNot) {
+    extra = [](city_test::CityObjects& c) {
+        c.ui->getInOutCarBtnRobot = GameObject::Create("GetIn");
+        c.ui->carButtonMaskRobot = GameObject::Create("Mask");
+        c.ui->robotUI = GameObject::Create("RobotUI");
+        c.ui->robotFireButton = GameObject::Create("Fire");
+    };
+    Open(CurrentMode::OPENWORLD);
+    UIManager& ui = *city.ui;
+    GameObject* questCar = GameObject::Create("QuestCar");
+    GameObject* otherCar = GameObject::Create("OtherCar");
+    auto* quest = GameObject::Create("Quest")->AddComponent<QuestScript>();
+    quest->questVehicle = questCar;
+    QuestScript::questEnabledEvent.Raise(quest);
+    ui.GetInVehiclePrompt(PlayerKind::robot, true);
+    world.StepFrames(2);
+    ASSERT_TRUE(engine::Tweens::IsTweening(ui.getInOutCarBtnRobot->transform()));
+
+    DriveVehicleScript::playerInVehicleEvent.Raise(true, &otherCar->transform());
+    EXPECT_TRUE(engine::Tweens::IsTweening(ui.getInOutCarBtnRobot->transform()));
+    DriveVehicleScript::playerInVehicleEvent.Raise(true, &questCar->transform());
+    EXPECT_FALSE(engine::Tweens::IsTweening(ui.getInOutCarBtnRobot->transform()));
 }
 
 TEST_F(CityTest, FocusWhileFlyingKeepsTheFireButtonHidden) {
