@@ -159,7 +159,9 @@ void DriveVehicleScript::TraverseWayPoints() {
     const bool last = currentWayPoint == static_cast<int>(wayPointsList.size()) - 1;
     engine::Transform& hero = transform();
     const float dt = engine::Time::deltaTime();
-    if (Vector3::Distance(hero.position(), target->position()) > stoppingDistance) {
+    // The last point is walked right up to, so the walk can end within its tighter distance.
+    const float stopAt = last ? lastWpStoppingDistance : stoppingDistance;
+    if (Vector3::Distance(hero.position(), target->position()) > stopAt) {
         hero.SetPosition(Vector3::MoveTowards(hero.position(), target->position(), moveSpeed * dt));
         const Vector3 look(target->position().x, hero.position().y, target->position().z);
         if (Vector3::Distance(look, hero.position()) > 1e-4f) hero.LookAt(look);

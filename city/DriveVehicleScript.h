@@ -6,7 +6,8 @@
 // Seated, the hero is parented to the car at its sit point; getting out unparents him.
 // Choices where the behaviour was left open:
 // - The walk round the car: with `getInCarWithoutTraversing` clear, every frame of a pending walk runs
-//   `TraverseWayPoints`, which ends it within `lastWpStoppingDistance` of the last point.
+//   `TraverseWayPoints`, which ends it within `lastWpStoppingDistance` of the last point: the hero walks on to
+//   that distance of the last point (to `stoppingDistance` of the others), so the walk always ends.
 // - An empty walk, or a car without a walk set, counts as walked, so the hand-off never waits for ever.
 // - The listed hero behaviours are switched off when the entry starts and on again when he is out, so the
 //   hero's own movement does not run while the double plays or while he is seated.

@@ -137,6 +137,40 @@ TEST_F(CarSceneTest, GettingOutOpensTheDoorThenLeavesTheCarParkedAndTheButtonBac
     EXPECT_TRUE(GetInButton()->interactable()) << "the button comes back 1.5 s after getting out";
 }
 
+TEST_F(CarSceneTest, WithoutTheSeatShortcutTheHeroWalksToTheDoorBeforeTheHandOff) {
+    script->getInCarWithoutTraversing = false;
+    // In the door trigger, but nearest the last walk point: the walk goes on round to the door point.
+    engine::Transform* last = car->transform().Find("WayPoint5");
+    ASSERT_TRUE(last);
+    hero->transform().SetPosition(last->position() + engine::Vector3(0.3f, 0.0f, 0.0f));
+    world.StepFrames(3);
+    ASSERT_TRUE(world.Tap("VehicleHud/GetInCar"));
+    world.StepFrames(3);
+    ASSERT_EQ(script->wayPointsList.size(), 2u);
+    EXPECT_EQ(script->wayPointsList[0].get(), last);
+    EXPECT_EQ(script->wayPointsList[1].get(), car->transform().Find("WayPoint0"));
+    EXPECT_TRUE(manager->gettingInCarCamera->enabled());
+
+    Seconds(1.0f);
+    EXPECT_TRUE(script->wpTraversed);
+    EXPECT_FALSE(script->isTraversing);
+    EXPECT_LT(engine::Vector3::Distance(hero->transform().position(),
+                                        car->GetComponent<VehicleComponents>()->entrancePoint->position()),
+              0.01f)
+        << "the walk ends at the car's entrance point";
+    for (int i = 0; i < 60 * 4 && !script->isSeated(); ++i) world.StepFrames(1);
+    EXPECT_TRUE(script->isSeated());
+    EXPECT_FALSE(manager->gettingInCarCamera->enabled());
+}
+
+TEST_F(CarSceneTest, ACarWithoutAWalkSetCountsAsWalked) {
+    script->getInCarWithoutTraversing = false;
+    car->GetComponent<VehicleComponents>()->m_VehicleWayPoints = nullptr;
+    GetIn();
+    EXPECT_TRUE(script->wpTraversed);
+    EXPECT_TRUE(script->wayPointsList.empty());
+}
+
 TEST_F(CarSceneTest, HoldingFInSimpleModeEntersWithoutTheButton) {
     manager->controlMode = ControlMode::simple;
     StandAtDoor();
