@@ -6,7 +6,10 @@
 
 #include "core/TQConstants.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/storage/File.h"
 
 namespace content::city {
 
@@ -18,7 +21,14 @@ engine::NavMeshBuildSettings CityMap::NavigationSettings() {
     return s;
 }
 
-void CityMap::Awake() { navigationBaked = engine::NavMesh::Build(NavigationSettings()); }
+std::string CityMap::NavigationCacheFile() {
+    return engine::Path::Combine(engine::Application::persistentDataPath(), kNavigationCacheName);
+}
+
+void CityMap::Awake() {
+    navigationBaked = engine::NavMesh::Build(NavigationSettings(), NavigationCacheFile());
+    navigationFromCache = navigationBaked && engine::NavWorld::Get().loadedFromCache();
+}
 
 nlohmann::json CityMap::DumpState() const {
     char hash[17];
@@ -34,6 +44,7 @@ nlohmann::json CityMap::DumpState() const {
     nlohmann::json out{{"seed", layout.seed},
                        {"layoutHash", hash},
                        {"navigationBaked", navigationBaked},
+                       {"navigationFromCache", navigationFromCache},
                        {"counts", counts},
                        {"capacities",
                         {{"trafficCars", layout.trafficCarCapacity},

@@ -1,8 +1,10 @@
 #pragma once
 // The generated city as the running scene knows it: the layout it was built from (for the spawners, quests
-// and landmarks that need its points), the navigation mesh baked from it when the scene wakes, and the "city"
-// section of `--dump-state` (seed, layout hash, counts per kind, the player's position).
+// and landmarks that need its points), the navigation mesh baked from it when the scene wakes (or loaded
+// from the data folder's cache), and the "city" section of `--dump-state` (seed, layout hash, counts per
+// kind, the player's position).
 #include <cstdint>
+#include <string>
 
 #include "content/city/CityLayout.h"
 #include "engine/core/DumpSection.h"
@@ -14,8 +16,12 @@ namespace content::city {
 class CityMap : public engine::MonoBehaviour {
 public:
     CityLayout layout;
-    // Whether the bake at wake gave a mesh.
+    // Whether the bake at wake gave a mesh, and whether it came from the cache in the data folder.
     bool navigationBaked = false;
+    bool navigationFromCache = false;
+    // One file for the city: a new layout (or other settings) bakes again and replaces it.
+    static constexpr const char* kNavigationCacheName = "city-navmesh.bin";
+    static std::string NavigationCacheFile();
 
     // Half-metre cells: streets and sidewalks are metres wide, and the whole city stays quick to bake.
     static engine::NavMeshBuildSettings NavigationSettings();

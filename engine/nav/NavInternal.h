@@ -4,7 +4,9 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -43,9 +45,11 @@ struct NavGeometry {
 
 // Collects the geometry of every active NavMeshSource in the loaded scenes.
 NavGeometry CollectNavGeometry();
-// Bakes a single-tile mesh; null (with a log line) when there is nothing walkable.
-NavMeshPtr BakeNavMesh(const NavGeometry& geometry, const std::vector<Bounds>& carved,
-                       const NavMeshBuildSettings& settings);
+// Bakes a single-tile mesh as Detour tile data; empty (with a log line) when there is nothing walkable.
+std::vector<std::uint8_t> BakeNavMeshData(const NavGeometry& geometry, const std::vector<Bounds>& carved,
+                                          const NavMeshBuildSettings& settings);
+// A mesh over a copy of baked tile data; null (with a log line) when Detour refuses it.
+NavMeshPtr LoadNavMesh(std::span<const std::uint8_t> tile);
 
 inline constexpr int kCrowdMaxAgents = 1024;
 inline constexpr float kPathExtents[3] = {2.0f, 4.0f, 2.0f};

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool NavMesh::Build(const NavMeshBuildSettings& settings) { return NavWorld::Get().Build(settings); }
+bool NavMesh::Build(const NavMeshBuildSettings& settings, const std::string& cacheFile) {
+    return NavWorld::Get().Build(settings, cacheFile);
+}
 void NavMesh::Clear() { NavWorld::Get().Clear(); }
 bool NavMesh::hasMesh() { return NavWorld::Get().hasMesh(); }
 

@@ -3,12 +3,16 @@
 //
 // Choices:
 // - Build bakes one tile over the geometry of every active NavMeshSource's static colliders; box, mesh
-//   colliders exactly, spheres and capsules as their bounds. A baked mesh is not cached on disk.
+//   colliders exactly, spheres and capsules as their bounds. One tile holds a whole city at half-metre cells
+//   (Detour's limit is 65535 vertices a tile; the city's bench reports the count).
+// - Given a cache file, Build loads the mesh baked earlier from the same geometry and settings, and writes
+//   a fresh bake there (NavMeshCache); a damaged or foreign file is logged and baked over.
 // - Carving obstacles (NavMeshObstacle) re-bake the whole mesh when they appear, move or go; fine for a few
 //   obstacles on a block-sized mesh.
 // - Queries search within `maxDistance` (SamplePosition) or within 2 m across and 4 m up and down for the
 //   ends of a path.
 // - Area costs are per run, starting at each area's default cost.
+#include <string>
 #include <string_view>
 
 #include "engine/nav/NavMeshTypes.h"
@@ -20,7 +24,7 @@ class NavMesh {
 public:
     static constexpr int AllAreas = -1;
 
-    static bool Build(const NavMeshBuildSettings& settings = {});
+    static bool Build(const NavMeshBuildSettings& settings = {}, const std::string& cacheFile = {});
     static void Clear();
     static bool hasMesh();
 

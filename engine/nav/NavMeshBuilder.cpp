@@ -4,6 +4,7 @@
 #include <Recast.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -122,13 +123,13 @@ NavGeometry CollectNavGeometry() {
     return g;
 }
 
-NavMeshPtr BakeNavMesh(const NavGeometry& geometry, const std::vector<Bounds>& carved,
-                       const NavMeshBuildSettings& s) {
+std::vector<std::uint8_t> BakeNavMeshData(const NavGeometry& geometry, const std::vector<Bounds>& carved,
+                                          const NavMeshBuildSettings& s) {
     const int nverts = static_cast<int>(geometry.verts.size() / 3);
     const int ntris = static_cast<int>(geometry.tris.size() / 3);
     if (ntris == 0) {
         Debug::LogWarning("[nav] no navigation sources to bake");
-        return nullptr;
+        return {};
     }
     rcConfig cfg{};
     cfg.cs = s.cellSize;
@@ -193,7 +194,7 @@ NavMeshPtr BakeNavMesh(const NavGeometry& geometry, const std::vector<Bounds>& c
     }
     if (!ok || pmesh->npolys == 0) {
         Debug::LogWarning("[nav] nothing walkable in the navigation sources");
-        return nullptr;
+        return {};
     }
     for (int i = 0; i < pmesh->npolys; ++i) {
         const int area = pmesh->areas[i] > 0 ? pmesh->areas[i] - 1 : 0;
@@ -225,10 +226,20 @@ NavMeshPtr BakeNavMesh(const NavGeometry& geometry, const std::vector<Bounds>& c
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) {
         Debug::LogError("[nav] Detour could not take the baked polygons (too many vertices for one tile?)");
-        return nullptr;
+        return {};
     }
+    std::vector<std::uint8_t> out(data, data + size);
+    dtFree(data);
+    return out;
+}
+
+NavMeshPtr LoadNavMesh(std::span<const std::uint8_t> tile) {
+    if (tile.empty()) return nullptr;
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+    if (!data) return nullptr;
+    std::memcpy(data, tile.data(), tile.size());
     NavMeshPtr mesh(dtAllocNavMesh());
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    if (!mesh || dtStatusFailed(mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
         dtFree(data);
         Debug::LogError("[nav] Detour could not load the baked mesh");
         return nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavInternal.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 
@@ -93,10 +94,10 @@ NavWorld* NavWorld::Find() { return Engine::Exists() ? Engine::Current().FindSer
 
 bool NavWorld::hasMesh() const { return impl_->mesh != nullptr; }
 
-bool NavWorld::Build(const NavMeshBuildSettings& settings) {
+bool NavWorld::Build(const NavMeshBuildSettings& settings, const std::string& cacheFile) {
     impl_->settings = settings;
     impl_->geometry = CollectNavGeometry();
-    return Bake();
+    return Bake(cacheFile);
 }
 
 void NavWorld::Clear() {
@@ -107,7 +108,7 @@ void NavWorld::Clear() {
     for (NavMeshAgent* a : agents_) a->crowdIndex = -1;
 }
 
-bool NavWorld::Bake() {
+bool NavWorld::Bake(const std::string& cacheFile) {
     std::vector<Bounds> carved;
     for (NavMeshObstacle* o : obstacles_) {
         o->carved = false;
@@ -124,7 +125,21 @@ bool NavWorld::Bake() {
     }
     impl_->crowd.reset();
     impl_->query.reset();
-    impl_->mesh = BakeNavMesh(impl_->geometry, carved, impl_->settings);
+    loadedFromCache_ = false;
+    std::vector<std::uint8_t> tile;
+    std::uint64_t key = 0;
+    if (!cacheFile.empty()) {
+        key = NavMeshCache::Key(impl_->geometry, carved, impl_->settings);
+        if (auto cached = NavMeshCache::Read(cacheFile, key)) {
+            tile = std::move(*cached);
+            loadedFromCache_ = true;
+        }
+    }
+    if (tile.empty()) {
+        tile = BakeNavMeshData(impl_->geometry, carved, impl_->settings);
+        if (!tile.empty() && !cacheFile.empty()) NavMeshCache::Write(cacheFile, key, tile);
+    }
+    impl_->mesh = LoadNavMesh(tile);
     if (!impl_->mesh) return false;
     impl_->query.reset(dtAllocNavMeshQuery());
     impl_->crowd.reset(dtAllocCrowd());

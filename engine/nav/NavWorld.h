@@ -3,6 +3,7 @@
 // moves the agents. Agents advance once per frame in the Animation phase (after Update) by deltaTime.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -24,9 +25,13 @@ public:
     static NavWorld& Get();
     static NavWorld* Find();
 
-    bool Build(const NavMeshBuildSettings& settings);
+    // With a cache file, a mesh cached there for the same geometry and settings is loaded instead of baked,
+    // and a fresh bake is written there.
+    bool Build(const NavMeshBuildSettings& settings, const std::string& cacheFile = {});
     void Clear();
     bool hasMesh() const;
+    // Whether the last Build took its mesh from the cache file.
+    bool loadedFromCache() const { return loadedFromCache_; }
 
     bool SamplePosition(const Vector3& p, NavMeshHit& hit, float maxDistance, int areaMask) const;
     bool CalculatePath(const Vector3& a, const Vector3& b, int areaMask, NavMeshPath& path) const;
@@ -46,7 +51,7 @@ public:
     NavWorldImpl& impl() const { return *impl_; }
 
 private:
-    bool Bake();
+    bool Bake(const std::string& cacheFile = {});
     void PlaceAgents();
 
     Engine& engine_;
@@ -55,6 +60,7 @@ private:
     std::array<float, NavAreas::kMaxAreas> costs_{};
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
+    bool loadedFromCache_ = false;
 };
 
 }  // namespace engine
