@@ -329,7 +329,7 @@ private:
         if (const Building* p = LandmarkBuilding("PoliceStation")) l.policeStation = p->footprint;
         if (const Building* b = LandmarkBuilding("Bank")) l.bank = b->footprint;
 
-        // The airfield beyond the east road, the harbour beyond the south road.
+        // The airfield beyond the east road.
         const float h = streets_.half;
         const float east = streets_.X(s_.blocksX) + h;
         const float midZ = 0.5f * (streets_.Z(0) + streets_.Z(s_.blocksZ));
@@ -342,10 +342,12 @@ private:
         AddPoint(kinds::kAeroplane, l.planeStand, "Aeroplane");
         AddPoint(kinds::kGunStand, l.gunStand, "GunStand");
 
-        const float south = streets_.Z(0) - h;
+        // The harbour runs along the west road, so a walk north up the west side of the city has the water
+        // beside it.
         const float west = streets_.X(0) - h;
-        l.quay = {west, south - s_.quayWidth, east, south};
-        l.water = {west, l.quay.minZ - s_.harbourDepth, east, l.quay.minZ};
+        const float south = streets_.Z(0) - h, north = streets_.Z(s_.blocksZ) + h;
+        l.quay = {west - s_.quayWidth, south, west, north};
+        l.water = {l.quay.minX - s_.harbourDepth, south, l.quay.minX, north};
         l.waterHeight = s_.waterHeight;
     }
 

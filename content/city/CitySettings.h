@@ -5,7 +5,7 @@
 // Choices:
 // - Landmarks and anchors name the block they want ([column, row] of the grid); a block that is off the grid
 //   or already taken gives way to the nearest free one.
-// - The airfield lies beyond the east road and the harbour beyond the south road, outside the block grid.
+// - The airfield lies beyond the east road and the harbour beyond the west road, outside the block grid.
 // - Out-of-range values are clamped by `Clamp`, one log line each; the generator only ever sees clamped values.
 #include <optional>
 #include <string>
@@ -74,7 +74,7 @@ struct CitySettings {
         {"Midtown", 14.0f, 36.0f, 0.85f, 2, {0.7f, 0.62f, 0.52f, 1.0f}},
         {"Outskirts", 6.0f, 16.0f, 0.7f, 3, {0.62f, 0.68f, 0.55f, 1.0f}}};
 
-    BlockRef home{2, 2};
+    BlockRef home{0, 2};
     BlockRef hospital{3, 2};
     BlockRef policeStation{2, 3};
     BlockRef bank{3, 3};

@@ -94,6 +94,18 @@ NavWorld* NavWorld::Find() { return Engine::Exists() ? Engine::Current().FindSer
 
 bool NavWorld::hasMesh() const { return impl_->mesh != nullptr; }
 
+int NavWorld::polygonCount() const {
+    const dtNavMesh* mesh = impl_->mesh.get();
+    const dtMeshTile* tile = mesh ? mesh->getTile(0) : nullptr;
+    return tile && tile->header ? tile->header->polyCount : 0;
+}
+
+int NavWorld::vertexCount() const {
+    const dtNavMesh* mesh = impl_->mesh.get();
+    const dtMeshTile* tile = mesh ? mesh->getTile(0) : nullptr;
+    return tile && tile->header ? tile->header->vertCount : 0;
+}
+
 bool NavWorld::Build(const NavMeshBuildSettings& settings, const std::string& cacheFile) {
     impl_->settings = settings;
     impl_->geometry = CollectNavGeometry();

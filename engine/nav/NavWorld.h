@@ -32,6 +32,9 @@ public:
     bool hasMesh() const;
     // Whether the last Build took its mesh from the cache file.
     bool loadedFromCache() const { return loadedFromCache_; }
+    // Size of the baked mesh (0 without one).
+    int polygonCount() const;
+    int vertexCount() const;
 
     bool SamplePosition(const Vector3& p, NavMeshHit& hit, float maxDistance, int areaMask) const;
     bool CalculatePath(const Vector3& a, const Vector3& b, int areaMask, NavMeshPath& path) const;

@@ -1,5 +1,6 @@
 // The real program in the generated city: one seed gives one city on every run, with the counts its settings
-// ask for, a city seed of its own gives another, and a city load knows every navigation area it uses.
+// ask for (the second start loading the first one's navigation bake), a city seed of its own gives another,
+// and a city load knows every navigation area it uses.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -30,6 +31,8 @@ TEST_F(CityGenerationEndToEndTest, OneSeedGivesOneCityWithTheCountsItsSettingsAs
     EXPECT_EQ(first["layoutHash"], second["layoutHash"]);
     EXPECT_EQ(first["seed"], 1);
     EXPECT_TRUE(first["navigationBaked"].get<bool>());
+    EXPECT_FALSE(first["navigationFromCache"].get<bool>()) << "a fresh data folder bakes";
+    EXPECT_TRUE(second["navigationFromCache"].get<bool>()) << "the second start loads the first one's bake";
     // The shipped settings: 100 cars, 150 pooled and 40 waypoint pedestrians, 30 enemies, 10 police.
     EXPECT_EQ(first["capacities"]["trafficCars"], 100);
     EXPECT_EQ(first["capacities"]["pedestrians"], 190);
@@ -49,6 +52,8 @@ TEST_F(CityGenerationEndToEndTest, OneSeedGivesOneCityWithTheCountsItsSettingsAs
     EXPECT_EQ(other["seed"], 7);
     EXPECT_NE(other["layoutHash"], first["layoutHash"]);
     EXPECT_EQ(other["counts"]["Block"], 36) << "another city of the same size";
+    EXPECT_TRUE(other["navigationBaked"].get<bool>());
+    EXPECT_FALSE(other["navigationFromCache"].get<bool>()) << "another layout bakes again";
 }
 
 }  // namespace
