@@ -79,11 +79,24 @@ struct PhysicsBaselineScene {
     std::vector<std::unique_ptr<btCollisionObject>> capsules;
     std::vector<btTransform> poses;
     std::vector<float> springs;  // compression per wheel, for the damper
+    std::vector<std::unique_ptr<btCollisionObject>> triggers;
+    bool listening = false;
+    // What the read-back keeps, reused between steps as the layer reuses its lists.
+    struct Point {
+        btVector3 point, normal;
+        float separation, impulse;
+    };
+    std::vector<Point> readPoints;
+    std::vector<const btCollisionObject*> overlaps;
+    int readContacts = 0, readOverlaps = 0;
+    void ReadBack();
 
     void AddStatic(btCollisionShape* shape, const btVector3& at) {
         auto o = std::make_unique<btCollisionObject>();
         o->setCollisionShape(shape);
         o->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        // As Bullet does for static rigid bodies: asleep, their bounds are not refreshed every step.
+        o->setActivationState(ISLAND_SLEEPING);
         world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
         statics.push_back(std::move(o));
@@ -142,6 +155,7 @@ PhysicsBaseline::~PhysicsBaseline() {
     for (auto& b : s.bodies) s.world.removeRigidBody(b.get());
     for (auto& o : s.statics) s.world.removeCollisionObject(o.get());
     for (auto& o : s.capsules) s.world.removeCollisionObject(o.get());
+    for (auto& o : s.triggers) s.world.removeCollisionObject(o.get());
 }
 
 // The wheel model of WheelCollider on one car: a ray per wheel, then spring, damper, drive and side grip.
@@ -259,7 +273,78 @@ void PhysicsBaseline::Step(float dt) {
     s.world.stepSimulation(dt, 0, dt);
     s.poses.resize(s.bodies.size());
     for (std::size_t i = 0; i < s.bodies.size(); ++i) s.poses[i] = s.bodies[i]->getWorldTransform();
+    s.ReadBack();
 }
+
+void PhysicsBaseline::AddTriggers(const std::vector<Vector3>& centers, const Vector3& size) {
+    auto& s = *scene_;
+    s.shapes.push_back(std::make_unique<btBoxShape>(toBullet(size * 0.5f)));
+    btCollisionShape* shape = s.shapes.back().get();
+    for (const Vector3& c : centers) {
+        auto o = std::make_unique<btCollisionObject>();
+        o->setCollisionShape(shape);
+        o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        o->setActivationState(ISLAND_SLEEPING);
+        o->setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(c)));
+        s.world.addCollisionObject(o.get(), btBroadphaseProxy::SensorTrigger, 0);
+        s.triggers.push_back(std::move(o));
+    }
+}
+
+void PhysicsBaseline::SetListening(bool listening) {
+    auto& s = *scene_;
+    s.listening = listening;
+    // Crates are marked, so the read-back can tell a listened pair from one between two cars.
+    const std::size_t crates = s.bodies.size() - s.cars.size();
+    for (std::size_t i = 0; i < crates; ++i) s.bodies[i]->setUserIndex(listening ? 1 : 0);
+    for (auto& c : s.capsules) c->setUserIndex(listening ? 1 : 0);
+}
+
+namespace {
+struct OverlapProbe : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* self = nullptr;
+    std::vector<const btCollisionObject*>* found = nullptr;
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != self; }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > 0.0f) return 0;
+        const btCollisionObject* o = w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
+        if (std::find(found->begin(), found->end(), o) == found->end()) found->push_back(o);
+        return 0;
+    }
+};
+}  // namespace
+
+void PhysicsBaselineScene::ReadBack() {
+    readPoints.clear();
+    readContacts = readOverlaps = 0;
+    if (!listening) return;
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        if (m->getBody0()->getUserIndex() != 1 && m->getBody1()->getUserIndex() != 1) continue;
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& pt = m->getContactPoint(p);
+            if (pt.getDistance() > 0.01f) continue;
+            readPoints.push_back({(pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f, pt.m_normalWorldOnB,
+                              pt.getDistance(), pt.getAppliedImpulse()});
+        }
+    }
+    readContacts = static_cast<int>(readPoints.size());
+    for (auto& t : triggers) {
+        overlaps.clear();
+        OverlapProbe probe;
+        probe.self = t.get();
+        probe.found = &overlaps;
+        world.contactTest(t.get(), probe);
+        for (const btCollisionObject* o : overlaps)
+            if (!o->isStaticObject() || o->isKinematicObject()) ++readOverlaps;
+    }
+}
+
+int PhysicsBaseline::readContacts() const { return scene_->readContacts; }
+int PhysicsBaseline::readOverlaps() const { return scene_->readOverlaps; }
 
 float PhysicsBaseline::Checksum() const {
     float sum = 0.0f;

@@ -29,7 +29,15 @@ public:
     PhysicsBaseline(const std::vector<Vector3>& statics, const Vector3& staticSize, const std::vector<Vector3>& dynamics,
                     const std::vector<Vector3>& cars, const std::vector<Vector3>& capsules);
     ~PhysicsBaseline();
+    // Trigger boxes probed every step, as the layer probes trigger colliders.
+    void AddTriggers(const std::vector<Vector3>& centers, const Vector3& size);
+    // Whether crates and capsules have listeners: then each step reads back the contact points of every
+    // touching pair with a crate and the trigger overlaps, as the layer does for listening scripts.
+    void SetListening(bool listening);
     void Step(float dt);
+    // Contact points and trigger overlaps read back in the last step.
+    int readContacts() const;
+    int readOverlaps() const;
     // Sum of body heights, so the work cannot be optimised away.
     float Checksum() const;
     PhysicsWork Work() const;

@@ -1,10 +1,11 @@
-// One physics frame of a city block and one crowd update, each beside the same work done on Bullet and
+// Physics steps of a city block in three phases and one crowd update, each beside the same work done on Bullet and
 // Detour directly in the same run. overhead_ratio = layer time / raw time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "bench/CrowdBaseline.h"
 #include "engine/nav/NavMesh.h"
@@ -48,10 +49,35 @@ GameObject* StaticBox(const Vector3& at, const Vector3& size) {
     return go;
 }
 
-void BM_PhysicsFrame(benchmark::State& state) {
+// Counts what it hears, so the layer gathers contacts and overlaps for its object.
+class Listener : public MonoBehaviour {
+public:
+    int heard = 0;
+    void OnCollisionEnter(Collision& c) override { heard += c.contactCount(); }
+    void OnCollisionStay(Collision& c) override { heard += c.contactCount(); }
+    void OnCollisionExit(Collision&) override { ++heard; }
+    void OnTriggerEnter(Collider&) override { ++heard; }
+    void OnTriggerStay(Collider&) override { ++heard; }
+    void OnTriggerExit(Collider&) override { ++heard; }
+};
+
+enum class Phase { Settling, Settled, Triggers };
+
+// Trigger zones over the streets, where crates land and cars and walkers pass.
+std::vector<Vector3> TriggerZones() {
+    std::vector<Vector3> zones;
+    for (int i = 0; i < 100; ++i) zones.push_back({(i % 20) * 12.0f + 6.0f, 1.0f, (i / 20) * 12.0f + 3.0f});
+    return zones;
+}
+const Vector3 kZone(4, 2, 4);
+
+// One physics step of the city block, timed from the crates' fall (settling), after they sleep (settled), and
+// after they sleep with trigger zones and a listening script on every crate and walker (triggers).
+void PhysicsPhase(benchmark::State& state, Phase phase) {
     const Layout l = CityBlock();
     testing::World world;
     Time::SetFixedDeltaTime(kDt);
+    const bool listening = phase == Phase::Triggers;
     StaticBox({0, -0.5f, 0}, {1000, 1, 1000});
     for (const Vector3& p : l.statics) StaticBox(p, kBuilding);
     for (const Vector3& p : l.dynamics) {
@@ -59,6 +85,7 @@ void BM_PhysicsFrame(benchmark::State& state) {
         go->transform().SetPosition(p);
         go->AddComponent<BoxCollider>();
         go->AddComponent<Rigidbody>()->SetMass(10.0f);
+        if (listening) go->AddComponent<Listener>();
     }
     for (const Vector3& p : l.cars) {
         GameObject* car = GameObject::Create("Car");
@@ -78,19 +105,37 @@ void BM_PhysicsFrame(benchmark::State& state) {
         GameObject* go = GameObject::Create("Walker");
         go->transform().SetPosition(p);
         walkers.push_back(go->AddComponent<CharacterController>());
+        if (listening) go->AddComponent<Listener>();
     }
     PhysicsBaseline raw(l.statics, kBuilding, l.dynamics, l.cars, l.capsules);
+    if (listening) {
+        for (const Vector3& p : TriggerZones()) {
+            GameObject* go = GameObject::Create("Zone");
+            go->transform().SetPosition(p);
+            auto* box = go->AddComponent<BoxCollider>();
+            box->SetSize(kZone);
+            box->SetIsTrigger(true);
+        }
+        raw.AddTriggers(TriggerZones(), kZone);
+        raw.SetListening(true);
+    }
     PhysicsWorld& physics = PhysicsWorld::Get();
-    double layerSeconds = 0.0, rawSeconds = 0.0;
-    for (auto _ : state) {
+    auto step = [&](double* layerSeconds, double* rawSeconds) {
         const auto t0 = Clock::now();
         for (CharacterController* cc : walkers) cc->Move({0.05f, -0.05f, 0.02f});
         physics.Step(kDt);
         const auto t1 = Clock::now();
         raw.Step(kDt);
         const auto t2 = Clock::now();
-        layerSeconds += std::chrono::duration<double>(t1 - t0).count();
-        rawSeconds += std::chrono::duration<double>(t2 - t1).count();
+        if (layerSeconds) *layerSeconds += std::chrono::duration<double>(t1 - t0).count();
+        if (rawSeconds) *rawSeconds += std::chrono::duration<double>(t2 - t1).count();
+    };
+    // Ten seconds is long enough for every crate to fall asleep on both sides.
+    if (phase != Phase::Settling)
+        for (int i = 0; i < 600; ++i) step(nullptr, nullptr);
+    double layerSeconds = 0.0, rawSeconds = 0.0;
+    for (auto _ : state) {
+        step(&layerSeconds, &rawSeconds);
         benchmark::DoNotOptimize(raw.Checksum());
     }
     // Both sides must end with the same bodies awake and the same contacts, or the ratio compares different work.
@@ -99,11 +144,22 @@ void BM_PhysicsFrame(benchmark::State& state) {
     state.counters["raw_awake"] = rawWork.activeBodies;
     state.counters["layer_contacts"] = layerWork.contacts;
     state.counters["raw_contacts"] = rawWork.contacts;
+    if (listening) {
+        state.counters["raw_read_points"] = raw.readContacts();
+        state.counters["raw_read_overlaps"] = raw.readOverlaps();
+    }
     state.counters["layer_ms"] = benchmark::Counter(layerSeconds * 1e3 / static_cast<double>(state.iterations()));
     state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1e3 / static_cast<double>(state.iterations()));
     state.counters["overhead_ratio"] = rawSeconds > 0 ? layerSeconds / rawSeconds : 0.0;
 }
-BENCHMARK(BM_PhysicsFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_PhysicsSettling(benchmark::State& state) { PhysicsPhase(state, Phase::Settling); }
+void BM_PhysicsSettled(benchmark::State& state) { PhysicsPhase(state, Phase::Settled); }
+void BM_PhysicsTriggers(benchmark::State& state) { PhysicsPhase(state, Phase::Triggers); }
+// Settling is the crates' first two seconds: every run times the same steps.
+BENCHMARK(BM_PhysicsSettling)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_PhysicsSettled)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_PhysicsTriggers)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void BM_CrowdUpdate(benchmark::State& state) {
     const Layout l = CityBlock();

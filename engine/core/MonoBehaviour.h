@@ -24,7 +24,15 @@ class Engine;
 class GameObject;
 
 // The per-frame hooks a script class overrides; the engine only visits a script in the passes it takes part in.
-enum FrameCallback : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllFrameCallbacks = 7 };
+// Physics gathers contacts and trigger overlaps only where a script listens to them.
+enum FrameCallback : std::uint8_t {
+    kFixedUpdate = 1,
+    kUpdate = 2,
+    kLateUpdate = 4,
+    kCollisionCallbacks = 8,
+    kTriggerCallbacks = 16,
+    kAllFrameCallbacks = 31
+};
 
 class MonoBehaviour : public Behaviour {
 public:
@@ -75,6 +83,9 @@ public:
 
     bool hasAwoken() const { return awoken_; }
     bool hasStarted() const { return started_; }
+    // Whether the class overrides any OnCollision* (OnTrigger*) hook.
+    bool listensToCollisions() const { return (frameCallbacks_ & kCollisionCallbacks) != 0; }
+    bool listensToTriggers() const { return (frameCallbacks_ & kTriggerCallbacks) != 0; }
 
 private:
     friend class Engine;
@@ -107,10 +118,33 @@ ENGINE_OVERRIDES_HOOK(Update)
 ENGINE_OVERRIDES_HOOK(LateUpdate)
 #undef ENGINE_OVERRIDES_HOOK
 
+#define ENGINE_OVERRIDES_CONTACT_HOOK(Hook, Arg)                                                      \
+    template <class T>                                                                                \
+    constexpr bool Overrides##Hook() {                                                                \
+        if constexpr (requires { &T::Hook; })                                                         \
+            return !std::is_same_v<decltype(&T::Hook), void (MonoBehaviour::*)(Arg&)>;                \
+        else                                                                                          \
+            return true;                                                                              \
+    }
+ENGINE_OVERRIDES_CONTACT_HOOK(OnCollisionEnter, Collision)
+ENGINE_OVERRIDES_CONTACT_HOOK(OnCollisionStay, Collision)
+ENGINE_OVERRIDES_CONTACT_HOOK(OnCollisionExit, Collision)
+ENGINE_OVERRIDES_CONTACT_HOOK(OnTriggerEnter, Collider)
+ENGINE_OVERRIDES_CONTACT_HOOK(OnTriggerStay, Collider)
+ENGINE_OVERRIDES_CONTACT_HOOK(OnTriggerExit, Collider)
+#undef ENGINE_OVERRIDES_CONTACT_HOOK
+
 template <class T>
 constexpr std::uint8_t FrameCallbacksOf() {
     return static_cast<std::uint8_t>((OverridesFixedUpdate<T>() ? kFixedUpdate : 0) |
-                                     (OverridesUpdate<T>() ? kUpdate : 0) | (OverridesLateUpdate<T>() ? kLateUpdate : 0));
+                                     (OverridesUpdate<T>() ? kUpdate : 0) | (OverridesLateUpdate<T>() ? kLateUpdate : 0) |
+                                     (OverridesOnCollisionEnter<T>() || OverridesOnCollisionStay<T>() ||
+                                              OverridesOnCollisionExit<T>()
+                                          ? kCollisionCallbacks
+                                          : 0) |
+                                     (OverridesOnTriggerEnter<T>() || OverridesOnTriggerStay<T>() || OverridesOnTriggerExit<T>()
+                                          ? kTriggerCallbacks
+                                          : 0));
 }
 }  // namespace detail
 

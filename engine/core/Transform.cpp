@@ -10,12 +10,15 @@ namespace engine {
 
 namespace {
 std::uint64_t g_transformVersion = 0;
+std::uint64_t g_hierarchyVersion = 0;
 
 Vector3 DivideSafe(const Vector3& v, const Vector3& s) {
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return Vector3(div(v.x, s.x), div(v.y, s.y), div(v.z, s.z));
 }
 }  // namespace
+
+std::uint64_t Transform::hierarchyVersion() { return g_hierarchyVersion; }
 
 void Transform::Touch() {
     version_ = ++g_transformVersion;
@@ -127,6 +130,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    ++g_hierarchyVersion;
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
         localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRot : worldRot;

@@ -77,6 +77,8 @@ public:
 
     bool hasChanged = false;
     std::uint64_t changeVersion() const;
+    // Grows whenever any transform changes parent, so a cached look-up up the parents can tell it is stale.
+    static std::uint64_t hierarchyVersion();
 
 private:
     friend class GameObject;

@@ -1,6 +1,10 @@
 // Trigger and collision callbacks: pairs found in this step are compared with the last step's to make enter,
 // stay and exit calls. Calls go to every script on the collider's object and, for a collider on a child of
 // its body, to the body's object as well. Each call checks that both colliders still exist.
+//
+// Only pairs where a script on either side overrides a collision (trigger) hook are gathered: a pile of crates
+// nobody listens to costs nothing here. A script that starts listening while its pair touches gets an enter.
+// The lists live in the world's scratch between steps, so a settled world allocates nothing per step.
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -19,44 +23,83 @@ Key KeyOf(const Collider& a, const Collider& b) {
     return {std::min(ia, ib), std::max(ia, ib)};
 }
 
-std::vector<Ref<MonoBehaviour>> Receivers(const Collider& c) {
-    std::vector<Ref<MonoBehaviour>> out;
-    for (MonoBehaviour* mb : c.gameObject().GetComponents<MonoBehaviour>())
-        if (mb->hasAwoken()) out.emplace_back(mb);
-    if (Rigidbody* rb = c.state().attached)
-        if (&rb->gameObject() != &c.gameObject())
-            for (MonoBehaviour* mb : rb->gameObject().GetComponents<MonoBehaviour>())
-                if (mb->hasAwoken()) out.emplace_back(mb);
-    return out;
+enum class Kind { Collision, Trigger };
+
+bool Hears(const MonoBehaviour& mb, Kind kind) {
+    return mb.hasAwoken() && (kind == Kind::Collision ? mb.listensToCollisions() : mb.listensToTriggers());
 }
+
+bool ObjectListens(const GameObject& go, Kind kind) {
+    for (const auto& comp : go.components())
+        if (const MonoBehaviour* mb = ComponentCast<MonoBehaviour>(comp.get()); mb && Hears(*mb, kind)) return true;
+    return false;
+}
+
+// Whether a script would receive this collider's calls.
+bool Listens(const Collider& c, Kind kind) {
+    if (ObjectListens(c.gameObject(), kind)) return true;
+    const Rigidbody* rb = c.state().attached;
+    return rb && &rb->gameObject() != &c.gameObject() && ObjectListens(rb->gameObject(), kind);
+}
+
+// The scripts to call, taken before the first call so that scripts added by a callback wait for the next step.
+// Most objects have a handful: those stay on the stack.
+class Receivers {
+public:
+    Receivers(const Collider& c, Kind kind) {
+        Collect(c.gameObject(), kind);
+        if (const Rigidbody* rb = c.state().attached)
+            if (&rb->gameObject() != &c.gameObject()) Collect(rb->gameObject(), kind);
+    }
+    template <class F>
+    void ForEach(F&& fn) const {
+        for (std::size_t i = 0; i < count_; ++i)
+            if (MonoBehaviour* mb = (i < kInline ? inline_[i] : more_[i - kInline]).get()) fn(*mb);
+    }
+
+private:
+    static constexpr std::size_t kInline = 8;
+    void Collect(const GameObject& go, Kind kind) {
+        for (const auto& comp : go.components()) {
+            MonoBehaviour* mb = ComponentCast<MonoBehaviour>(comp.get());
+            if (!mb || !Hears(*mb, kind)) continue;
+            if (count_ < kInline)
+                inline_[count_] = Ref<MonoBehaviour>(mb);
+            else
+                more_.emplace_back(mb);
+            ++count_;
+        }
+    }
+    Ref<MonoBehaviour> inline_[kInline];
+    std::vector<Ref<MonoBehaviour>> more_;
+    std::size_t count_ = 0;
+};
 
 enum class Phase { Enter, Stay, Exit };
 
 void SendTrigger(Engine& engine, Collider& self, Collider& other, Phase phase) {
     Ref<Collider> otherRef(&other);
-    for (auto& ref : Receivers(self)) {
-        MonoBehaviour* mb = ref.get();
+    Receivers(self, Kind::Trigger).ForEach([&](MonoBehaviour& mb) {
         Collider* o = otherRef.get();
-        if (!mb || !o) continue;
+        if (!o) return;
         switch (phase) {
-            case Phase::Enter: engine.Guard(*mb, "OnTriggerEnter", [&] { mb->OnTriggerEnter(*o); }); break;
-            case Phase::Stay: engine.Guard(*mb, "OnTriggerStay", [&] { mb->OnTriggerStay(*o); }); break;
-            case Phase::Exit: engine.Guard(*mb, "OnTriggerExit", [&] { mb->OnTriggerExit(*o); }); break;
+            case Phase::Enter: engine.Guard(mb, "OnTriggerEnter", [&] { mb.OnTriggerEnter(*o); }); break;
+            case Phase::Stay: engine.Guard(mb, "OnTriggerStay", [&] { mb.OnTriggerStay(*o); }); break;
+            case Phase::Exit: engine.Guard(mb, "OnTriggerExit", [&] { mb.OnTriggerExit(*o); }); break;
         }
-    }
+    });
 }
 
 void SendCollision(Engine& engine, Collider& self, Collision& collision, Phase phase) {
     Ref<Collider> otherRef(collision.collider());
-    for (auto& ref : Receivers(self)) {
-        MonoBehaviour* mb = ref.get();
-        if (!mb || !otherRef) continue;
+    Receivers(self, Kind::Collision).ForEach([&](MonoBehaviour& mb) {
+        if (!otherRef) return;
         switch (phase) {
-            case Phase::Enter: engine.Guard(*mb, "OnCollisionEnter", [&] { mb->OnCollisionEnter(collision); }); break;
-            case Phase::Stay: engine.Guard(*mb, "OnCollisionStay", [&] { mb->OnCollisionStay(collision); }); break;
-            case Phase::Exit: engine.Guard(*mb, "OnCollisionExit", [&] { mb->OnCollisionExit(collision); }); break;
+            case Phase::Enter: engine.Guard(mb, "OnCollisionEnter", [&] { mb.OnCollisionEnter(collision); }); break;
+            case Phase::Stay: engine.Guard(mb, "OnCollisionStay", [&] { mb.OnCollisionStay(collision); }); break;
+            case Phase::Exit: engine.Guard(mb, "OnCollisionExit", [&] { mb.OnCollisionExit(collision); }); break;
         }
-    }
+    });
 }
 
 bool HasBody(const Collider& c) { return c.state().attached != nullptr || c.isController(); }
@@ -69,59 +112,96 @@ Vector3 VelocityOf(const Collider& c) {
 
 struct TriggerProbe : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self = nullptr;
-    std::vector<Collider*> found;
+    std::vector<Collider*>* found = nullptr;
     bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != self; }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0.0f) return 0;
         Collider* c = w0->getCollisionObject() == self ? ResolveCollider(w1->getCollisionObject(), index1)
                                                        : ResolveCollider(w0->getCollisionObject(), index0);
-        if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        if (c && std::find(found->begin(), found->end(), c) == found->end()) found->push_back(c);
         return 0;
     }
 };
 
+template <class Pairs>
+bool Tracked(const Pairs& pairs, const Key& key) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const auto& p, const Key& k) { return p.key < k; });
+    return it != pairs.end() && it->key == key;
+}
+
+using PairEvent = PhysicsWorldImpl::PairEvent;
+using Order = std::vector<std::pair<Key, std::size_t>>;
+
+// Sorts the (key, finding) list and keeps the first finding of each pair.
+void SortUnique(Order& order) {
+    std::sort(order.begin(), order.end());
+    std::size_t unique = 0;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (unique == 0 || order[unique - 1].first != order[i].first) order[unique++] = order[i];
+    order.resize(unique);
+}
+
+// Enter or stay for this step's pairs (in key order), exit for last step's that are gone; then `tracked`
+// becomes this step's pairs.
+template <class PairAt>
+void DiffPairs(std::vector<PhysicsWorldImpl::TrackedPair>& tracked, const Order& now, PairAt&& pairAt,
+               std::vector<PairEvent>& events) {
+    events.clear();
+    for (std::size_t i = 0; i < now.size(); ++i)
+        events.push_back({pairAt(now[i].second), static_cast<int>(Tracked(tracked, now[i].first) ? Phase::Stay : Phase::Enter), i});
+    std::size_t j = 0;
+    for (const auto& p : tracked) {
+        while (j < now.size() && now[j].first < p.key) ++j;
+        if (j == now.size() || now[j].first != p.key) events.push_back({p, static_cast<int>(Phase::Exit), 0});
+    }
+    tracked.clear();
+    for (const auto& e : now) tracked.push_back(pairAt(e.second));
+}
+
 }  // namespace
 
 void PhysicsWorld::DeliverTriggers() {
-    struct Found {
-        Ref<Collider> trigger, other;
-    };
-    std::map<Key, Found> now;
-    for (Collider* c : colliders_) {
+    auto& impl = *impl_;
+    auto& now = impl.foundTriggers;
+    now.clear();
+    for (Collider* c : triggerList_) {
         ColliderState& st = c->state();
-        if (!c->isTrigger() || !st.object) continue;
+        if (!st.object) continue;
+        impl.probeHits.clear();
         TriggerProbe probe;
         probe.self = st.object.get();
-        impl_->world->contactTest(st.object.get(), probe);
-        for (Collider* o : probe.found) {
+        probe.found = &impl.probeHits;
+        impl.world->contactTest(st.object.get(), probe);
+        if (impl.probeHits.empty()) continue;
+        const bool triggerListens = Listens(*c, Kind::Trigger);
+        for (Collider* o : impl.probeHits) {
             if (!MayInteract(*c, *o)) continue;
             if (!HasBody(*c) && !HasBody(*o)) continue;
-            now.try_emplace(KeyOf(*c, *o), Found{Ref<Collider>(c), Ref<Collider>(o)});
+            if (!triggerListens && !Listens(*o, Kind::Trigger)) continue;
+            now.push_back({KeyOf(*c, *o), Ref<Collider>(c), Ref<Collider>(o)});
         }
     }
-    std::vector<std::pair<Found, Phase>> events;
-    for (auto& [key, f] : now) events.push_back({f, impl_->triggers.count(key) ? Phase::Stay : Phase::Enter});
-    for (auto& [key, p] : impl_->triggers)
-        if (!now.count(key)) events.push_back({Found{p.a, p.b}, Phase::Exit});
-    impl_->triggers.clear();
-    for (auto& [key, f] : now) impl_->triggers[key] = {f.trigger, f.other};
-    for (auto& [f, phase] : events) {
-        Collider* a = f.trigger.get();
-        Collider* b = f.other.get();
+    // Two triggers touching are found from both sides: the first finding names the trigger.
+    impl.foundOrder.clear();
+    for (std::size_t i = 0; i < now.size(); ++i) impl.foundOrder.push_back({now[i].key, i});
+    SortUnique(impl.foundOrder);
+    DiffPairs(impl.triggers, impl.foundOrder, [&](std::size_t i) { return now[i]; }, impl.events);
+    for (const PairEvent& e : impl.events) {
+        Collider* a = e.pair.a.get();
+        Collider* b = e.pair.b.get();
         if (!a || !b) continue;
+        const auto phase = static_cast<Phase>(e.phase);
         SendTrigger(engine_, *a, *b, phase);
-        if ((a = f.trigger.get()) && (b = f.other.get())) SendTrigger(engine_, *b, *a, phase);
+        if ((a = e.pair.a.get()) && (b = e.pair.b.get())) SendTrigger(engine_, *b, *a, phase);
     }
 }
 
 void PhysicsWorld::DeliverContacts() {
-    struct Found {
-        Ref<Collider> a, b;
-        Collision forA, forB;
-    };
-    std::map<Key, Found> now;
-    btDispatcher& dispatcher = *impl_->dispatcher;
+    auto& impl = *impl_;
+    impl.foundCount = 0;
+    impl.foundOrder.clear();
+    btDispatcher& dispatcher = *impl.dispatcher;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -131,27 +211,53 @@ void PhysicsWorld::DeliverContacts() {
         Collider* a = ResolveCollider(m->getBody0(), first.m_index0);
         Collider* b = ResolveCollider(m->getBody1(), first.m_index1);
         if (!a || !b || a->isTrigger() || b->isTrigger()) continue;
-        auto [it, fresh] = now.try_emplace(KeyOf(*a, *b));
-        Found& f = it->second;
-        if (fresh) {
-            f.a = Ref<Collider>(a);
-            f.b = Ref<Collider>(b);
-            f.forA.collider_ = b;
-            f.forA.rigidbody_ = b->state().attached;
-            f.forB.collider_ = a;
-            f.forB.rigidbody_ = a->state().attached;
-            f.forA.relativeVelocity_ = VelocityOf(*b) - VelocityOf(*a);
-            f.forB.relativeVelocity_ = -f.forA.relativeVelocity_;
+        if (!Listens(*a, Kind::Collision) && !Listens(*b, Kind::Collision)) continue;
+        bool touching = false;
+        for (int p = 0; p < n && !touching; ++p) touching = m->getContactPoint(p).getDistance() <= 0.01f;
+        // Pairs whose points all drifted apart are not touching.
+        if (!touching) continue;
+        if (impl.foundCount == impl.found.size()) impl.found.emplace_back();
+        const std::size_t index = impl.foundCount++;
+        PhysicsWorldImpl::FoundContact& f = impl.found[index];
+        f.key = KeyOf(*a, *b);
+        f.a = Ref<Collider>(a);
+        f.b = Ref<Collider>(b);
+        for (Collision* c : {&f.forA, &f.forB}) {
+            c->contacts_.clear();
+            c->impulse_ = Vector3();
         }
-        // Keep A as the collider stored first, whichever body Bullet put first.
+        f.forA.collider_ = b;
+        f.forA.rigidbody_ = b->state().attached;
+        f.forB.collider_ = a;
+        f.forB.rigidbody_ = a->state().attached;
+        f.forA.relativeVelocity_ = VelocityOf(*b) - VelocityOf(*a);
+        f.forB.relativeVelocity_ = -f.forA.relativeVelocity_;
+        impl.foundOrder.push_back({f.key, index});
+    }
+    // A body of several colliders may meet another in more than one manifold: one pair, the first one's order.
+    SortUnique(impl.foundOrder);
+    // Points go to the pair's entry, seen from the collider stored first whichever body Bullet put first.
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const int n = m->getNumContacts();
+        if (n == 0) continue;
+        const btManifoldPoint& first = m->getContactPoint(0);
+        Collider* a = ResolveCollider(m->getBody0(), first.m_index0);
+        Collider* b = ResolveCollider(m->getBody1(), first.m_index1);
+        if (!a || !b || a == b) continue;
+        const Key key = KeyOf(*a, *b);
+        auto it = std::lower_bound(impl.foundOrder.begin(), impl.foundOrder.end(), key,
+                                   [](const auto& e, const Key& k) { return e.first < k; });
+        if (it == impl.foundOrder.end() || it->first != key) continue;
+        PhysicsWorldImpl::FoundContact& f = impl.found[it->second];
         const bool swapped = f.a.get() != a;
+        Collider* thisA = swapped ? b : a;
+        Collider* thisB = swapped ? a : b;
         for (int p = 0; p < n; ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (pt.getDistance() > 0.01f) continue;
             const Vector3 point = fromBullet((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
             Vector3 normalOnA = fromBullet(pt.m_normalWorldOnB);  // points from body1 towards body0
-            Collider* thisA = swapped ? b : a;
-            Collider* thisB = swapped ? a : b;
             if (swapped) normalOnA = -normalOnA;
             const Vector3 impulse = normalOnA * pt.getAppliedImpulse();
             f.forA.contacts_.push_back({point, normalOnA, pt.getDistance(), thisA, thisB});
@@ -160,58 +266,50 @@ void PhysicsWorld::DeliverContacts() {
             f.forB.impulse_ -= impulse;
         }
     }
-    // Pairs whose points all drifted apart are not touching.
-    for (auto it = now.begin(); it != now.end();)
-        it = it->second.forA.contacts_.empty() ? now.erase(it) : std::next(it);
-
-    std::vector<std::pair<Found*, Phase>> events;
-    std::vector<Found> exits;
-    for (auto& [key, f] : now) events.push_back({&f, impl_->contacts.count(key) ? Phase::Stay : Phase::Enter});
-    for (auto& [key, p] : impl_->contacts)
-        if (!now.count(key)) {
-            Found f;
-            f.a = p.a;
-            f.b = p.b;
-            exits.push_back(std::move(f));
+    DiffPairs(impl.contacts, impl.foundOrder, [&](std::size_t i) {
+        const auto& f = impl.found[i];
+        return PhysicsWorldImpl::TrackedPair{f.key, f.a, f.b};
+    }, impl.events);
+    for (PairEvent& e : impl.events) {
+        const auto phase = static_cast<Phase>(e.phase);
+        if (phase != Phase::Exit) {
+            PhysicsWorldImpl::FoundContact& f = impl.found[impl.foundOrder[e.found].second];
+            Collider* a = f.a.get();
+            Collider* b = f.b.get();
+            if (!a || !b) continue;
+            SendCollision(engine_, *a, f.forA, phase);
+            if ((a = f.a.get()) && (b = f.b.get())) SendCollision(engine_, *b, f.forB, phase);
+            continue;
         }
-    impl_->contacts.clear();
-    for (auto& [key, f] : now) impl_->contacts[key] = {f.a, f.b};
-    for (Found& f : exits) {
-        Collider* a = f.a.get();
-        Collider* b = f.b.get();
+        Collider* a = e.pair.a.get();
+        Collider* b = e.pair.b.get();
         if (!a || !b) continue;
-        f.forA.collider_ = b;
-        f.forA.rigidbody_ = b->state().attached;
-        f.forB.collider_ = a;
-        f.forB.rigidbody_ = a->state().attached;
-        events.push_back({&f, Phase::Exit});
-    }
-    for (auto& [f, phase] : events) {
-        if (Collider* a = f->a.get()) SendCollision(engine_, *a, f->forA, phase);
-        if (Collider* b = f->b.get()) SendCollision(engine_, *b, f->forB, phase);
+        Collision forA, forB;
+        forA.collider_ = b;
+        forA.rigidbody_ = b->state().attached;
+        forB.collider_ = a;
+        forB.rigidbody_ = a->state().attached;
+        SendCollision(engine_, *a, forA, phase);
+        if ((a = e.pair.a.get()) && (b = e.pair.b.get())) SendCollision(engine_, *b, forB, phase);
     }
 }
 
 void PhysicsWorld::ReportExits(Collider& c) {
     const std::uint64_t id = c.GetInstanceID();
-    std::vector<PhysicsWorldImpl::TriggerPair> triggerExits;
-    for (auto it = impl_->triggers.begin(); it != impl_->triggers.end();) {
-        if (it->first.first == id || it->first.second == id) {
-            triggerExits.push_back(it->second);
-            it = impl_->triggers.erase(it);
-        } else {
-            ++it;
+    auto take = [id](std::vector<PhysicsWorldImpl::TrackedPair>& pairs) {
+        std::vector<PhysicsWorldImpl::TrackedPair> out;
+        for (auto it = pairs.begin(); it != pairs.end();) {
+            if (it->key.first == id || it->key.second == id) {
+                out.push_back(*it);
+                it = pairs.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
-    std::vector<PhysicsWorldImpl::ContactPair> contactExits;
-    for (auto it = impl_->contacts.begin(); it != impl_->contacts.end();) {
-        if (it->first.first == id || it->first.second == id) {
-            contactExits.push_back(it->second);
-            it = impl_->contacts.erase(it);
-        } else {
-            ++it;
-        }
-    }
+        return out;
+    };
+    const auto triggerExits = take(impl_->triggers);
+    const auto contactExits = take(impl_->contacts);
     for (auto& p : triggerExits) {
         if (p.a && p.b) SendTrigger(engine_, *p.a, *p.b, Phase::Exit);
         if (p.a && p.b) SendTrigger(engine_, *p.b, *p.a, Phase::Exit);

@@ -74,15 +74,33 @@ struct PhysicsWorldImpl {
     std::unique_ptr<btOverlapFilterCallback> filter;
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs;
 
-    struct TriggerPair {
+    // A pair that touched last step, for stay and exit calls. Kept sorted by key (instance ids, smaller first).
+    struct TrackedPair {
+        std::pair<std::uint64_t, std::uint64_t> key;
         Ref<Collider> a, b;
     };
-    struct ContactPair {
+    std::vector<TrackedPair> triggers;
+    std::vector<TrackedPair> contacts;
+
+    // Scratch of the contact and trigger passes, kept between steps so that a settled world allocates nothing.
+    // The passes are never re-entered (callbacks cannot step the world); a collider leaving during the calls
+    // only touches the tracked lists above.
+    struct FoundContact {
+        std::pair<std::uint64_t, std::uint64_t> key;
         Ref<Collider> a, b;
+        Collision forA, forB;
     };
-    // Keyed by instance ids, smaller first.
-    std::map<std::pair<std::uint64_t, std::uint64_t>, TriggerPair> triggers;
-    std::map<std::pair<std::uint64_t, std::uint64_t>, ContactPair> contacts;
+    std::vector<FoundContact> found;  // the first foundCount entries are this step's
+    std::size_t foundCount = 0;
+    std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, std::size_t>> foundOrder;
+    std::vector<TrackedPair> foundTriggers;
+    std::vector<Collider*> probeHits;
+    struct PairEvent {
+        TrackedPair pair;
+        int phase = 0;
+        std::size_t found = 0;  // entry in `found` for contact enters and stays
+    };
+    std::vector<PairEvent> events;
 };
 
 // The collider behind a Bullet object and a compound child index (-1 when unknown).

@@ -32,6 +32,8 @@ struct LayerFilter : btOverlapFilterCallback {
 
 bool SameScale(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude() < 1e-10f; }
 
+std::uint64_t g_bodyGeneration = 0;
+
 }  // namespace
 
 int LayerGroup(int layer) { return static_cast<int>(1u << (layer & 31)); }
@@ -77,6 +79,7 @@ PhysicsWorld::~PhysicsWorld() {
         st.inWorld = false;
         st.body = nullptr;
     }
+    triggerList_.clear();
     for (Rigidbody* rb : bodies_) {
         RigidbodyState& rs = rb->state();
         if (rs.added) impl_->world->removeRigidBody(rs.body.get());
@@ -84,6 +87,8 @@ PhysicsWorld::~PhysicsWorld() {
         rs.inWorld = false;
     }
 }
+
+std::uint64_t PhysicsWorld::bodyGeneration() { return g_bodyGeneration; }
 
 PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().Service<PhysicsWorld>(); }
 
@@ -184,6 +189,7 @@ void PhysicsWorld::AttachToBody(Collider& c, Rigidbody* rb) {
         st.body = rb;
         auto& cols = rb->state().colliders;
         if (std::find(cols.begin(), cols.end(), &c) == cols.end()) cols.push_back(&c);
+        ListTrigger(c);
         RebuildBody(*rb);
         return;
     }
@@ -198,6 +204,9 @@ void PhysicsWorld::AttachToBody(Collider& c, Rigidbody* rb) {
     if (c.isController()) {
         flags = btCollisionObject::CF_KINEMATIC_OBJECT;
         st.object->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        // Asleep, Bullet leaves its bounds alone each step; SyncCollider refreshes them when it moves.
+        st.object->setActivationState(ISLAND_SLEEPING);
     }
     if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     st.object->setCollisionFlags(flags);
@@ -206,6 +215,15 @@ void PhysicsWorld::AttachToBody(Collider& c, Rigidbody* rb) {
     const int mask = c.isTrigger() ? 0 : static_cast<int>(layerMasks_[st.layer]);
     world.addCollisionObject(st.object.get(), LayerGroup(st.layer), mask);
     st.version = c.transform().changeVersion();
+    ListTrigger(c);
+}
+
+void PhysicsWorld::ListTrigger(Collider& c) {
+    const ColliderState& st = c.state();
+    const bool listed = st.inWorld && st.object && c.isTrigger();
+    auto it = std::find(triggerList_.begin(), triggerList_.end(), &c);
+    if (listed && it == triggerList_.end()) triggerList_.push_back(&c);
+    if (!listed && it != triggerList_.end()) triggerList_.erase(it);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
@@ -219,6 +237,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
         impl_->world->removeCollisionObject(st.object.get());
         st.object.reset();
     }
+    ListTrigger(c);
     if (Rigidbody* rb = st.body) {
         auto& cols = rb->state().colliders;
         cols.erase(std::remove(cols.begin(), cols.end(), &c), cols.end());
@@ -245,6 +264,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     RigidbodyState& rs = rb.state();
     if (rs.inWorld) return;
     rs.inWorld = true;
+    ++g_bodyGeneration;
     bodies_.push_back(&rb);
     for (Collider* c : rb.GetComponentsInChildren<Collider>()) {
         if (!c->inWorld() || BodyFor(*c) != &rb) continue;
@@ -254,6 +274,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
         if (st.object) {
             impl_->world->removeCollisionObject(st.object.get());
             st.object.reset();
+            ListTrigger(*c);
         }
         if (st.body && st.body != &rb) {
             auto& cols = st.body->state().colliders;
@@ -270,6 +291,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     RigidbodyState& rs = rb.state();
     if (!rs.inWorld) return;
     rs.inWorld = false;
+    ++g_bodyGeneration;
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &rb), bodies_.end());
     if (rs.added) impl_->world->removeRigidBody(rs.body.get());
     rs.added = false;
@@ -414,11 +436,13 @@ void PhysicsWorld::SyncBodies() {
     }
 }
 
-void PhysicsWorld::SyncStandalone() {
-    const auto snapshot = colliders_;
-    for (Collider* c : snapshot) {
+void PhysicsWorld::SyncStandalone(bool followersOnly) {
+    // Nothing below adds or removes colliders, so the list is walked in place.
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i];
         ColliderState& st = c->state();
         if (!st.object || !st.inWorld) continue;
+        if (followersOnly && !st.attached) continue;
         if (st.layer != c->gameObject().layer()) {
             AttachToBody(*c, nullptr);
             continue;
@@ -460,7 +484,7 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0.0f) return;
     SyncBodies();
-    SyncStandalone();
+    SyncStandalone(false);
     if (!wheels_.empty()) {
         // Each wheel carries its share of the body's weight: count the grounded wheels per body first.
         // Nothing between the probes and the pushes changes the hierarchy, so each wheel's body is looked up once.
@@ -479,7 +503,8 @@ void PhysicsWorld::Step(float dt) {
     }
     impl_->world->stepSimulation(dt, 0, dt);
     WriteBack();
-    SyncStandalone();
+    // Only what rides on a body has moved since the first pass.
+    SyncStandalone(true);
     DeliverContacts();
     DeliverTriggers();
 }

@@ -49,6 +49,8 @@ public:
     void RemoveBody(Rigidbody& rb);
     void RebuildBody(Rigidbody& rb);
     void AddWheel(WheelCollider& w) { wheels_.push_back(&w); }
+    // Grows whenever a body joins or leaves any world, so a cached body look-up can tell it is stale.
+    static std::uint64_t bodyGeneration();
     void RemoveWheel(WheelCollider& w);
     // Places a standalone collider object at its transform's pose now.
     void SyncCollider(Collider& c);
@@ -61,12 +63,14 @@ public:
 
 private:
     void SyncBodies();
-    void SyncStandalone();
+    void SyncStandalone(bool followersOnly);
     void WriteBack();
     void DeliverContacts();
     void DeliverTriggers();
     void ReportExits(Collider& c);
     void AttachToBody(Collider& c, Rigidbody* rb);
+    // Keeps triggerList_ in step with whether c is a standalone trigger in the world.
+    void ListTrigger(Collider& c);
 
     Engine& engine_;
     Engine::HookId hook_ = 0;
@@ -76,6 +80,7 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<WheelCollider*> wheels_;
+    std::vector<Collider*> triggerList_;  // standalone trigger objects, probed each step
 };
 
 }  // namespace engine

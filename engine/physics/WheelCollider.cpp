@@ -57,10 +57,16 @@ WheelCollider::WheelCollider() {
 }
 
 Rigidbody* WheelCollider::attachedRigidbody() const {
-    for (const Transform* t = &transform(); t; t = t->parent())
+    const std::uint64_t generation = PhysicsWorld::bodyGeneration();
+    const std::uint64_t hierarchy = Transform::hierarchyVersion();
+    if (generation == bodyGeneration_ && hierarchy == bodyHierarchy_) return body_;
+    body_ = nullptr;
+    for (const Transform* t = &transform(); t && !body_; t = t->parent())
         if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>())
-            if (rb->inWorld()) return rb;
-    return nullptr;
+            if (rb->inWorld()) body_ = rb;
+    bodyGeneration_ = generation;
+    bodyHierarchy_ = hierarchy;
+    return body_;
 }
 
 void WheelCollider::OnEnable() { PhysicsWorld::Get().AddWheel(*this); }

@@ -15,6 +15,8 @@
 //   over the ground speed (sideways).
 // - rpm follows the ground speed while grounded (plus spin when the drive exceeds grip); in the air it
 //   spins up from the motor torque against the wheel's inertia (mass * radius^2 / 2) and the brakes.
+#include <cstdint>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -86,6 +88,10 @@ private:
     Vector3 SuspensionTop() const;
     Vector3 BodyUp() const;
 
+    // The body found up the parents, kept until a body joins or leaves the world or any parent changes.
+    mutable Rigidbody* body_ = nullptr;
+    mutable std::uint64_t bodyGeneration_ = ~0ull;
+    mutable std::uint64_t bodyHierarchy_ = ~0ull;
     WheelHit hit_;
     bool grounded_ = false;
     float compression_ = 0.0f;
