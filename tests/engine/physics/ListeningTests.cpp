@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/WheelCollider.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+namespace engine {
+namespace {
+
+using testing::ContactLog;
+using testing::PhysicsTest;
+using Log = std::vector<std::string>;
+
+class ListeningTest : public PhysicsTest {};
+
+class OnlyStay : public MonoBehaviour {
+public:
+    void OnCollisionStay(Collision&) override {}
+};
+class OnlyTriggerExit : public MonoBehaviour {
+public:
+    void OnTriggerExit(Collider&) override {}
+};
+class OnlyUpdate : public MonoBehaviour {
+public:
+    void Update() override {}
+};
+class StayHeir : public OnlyStay {};
+
+TEST(ListenerFlagsTest, AScriptListensToWhatItsClassOverrides) {
+    struct Case {
+        const char* name;
+        std::uint8_t flags;
+        bool collisions, triggers;
+    };
+    const Case cases[] = {
+        {"collision stay only", detail::FrameCallbacksOf<OnlyStay>(), true, false},
+        {"inherited from a base", detail::FrameCallbacksOf<StayHeir>(), true, false},
+        {"trigger exit only", detail::FrameCallbacksOf<OnlyTriggerExit>(), false, true},
+        {"neither", detail::FrameCallbacksOf<OnlyUpdate>(), false, false},
+        {"every hook", detail::FrameCallbacksOf<testing::ContactLog>(), true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ((c.flags & kCollisionCallbacks) != 0, c.collisions) << c.name;
+        EXPECT_EQ((c.flags & kTriggerCallbacks) != 0, c.triggers) << c.name;
+    }
+}
+
+// Nobody listens while the crate lands; a script added afterwards, on either side, hears the pair from the
+// next step on, and its exit when the crate leaves.
+TEST_F(ListeningTest, AListenerAddedToATouchingPairHearsItFromTheNextStep) {
+    for (bool onGround : {false, true}) {
+        log.clear();
+        GameObject* ground = Box("Ground", {0, -0.5f, 0}, {10, 1, 10});
+        GameObject* crate = Box("Crate", {0, 0.52f, 0}, {1, 1, 1});
+        Rigidbody* rb = crate->AddComponent<Rigidbody>();
+        Steps(20);
+        Listen(onGround ? ground : crate, log);
+        Steps(1);
+        EXPECT_EQ(log, (Log{onGround ? "Ground.CollisionEnter:Crate" : "Crate.CollisionEnter:Ground"})) << onGround;
+        log.clear();
+        rb->AddForce({0, 8, 0}, ForceMode::VelocityChange);
+        Steps(3);
+        EXPECT_EQ(log, (Log{onGround ? "Ground.CollisionExit:Crate" : "Crate.CollisionExit:Ground"})) << onGround;
+        DestroyImmediate(ground);
+        DestroyImmediate(crate);
+    }
+}
+
+TEST_F(ListeningTest, AColliderMadeATriggerStartsReportingAndStopsWhenMadeSolidAgain) {
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
+    auto* box = zone->GetComponent<BoxCollider>();
+    Rigidbody* ball = Ball("Ball", {0, 0, 0}, 0.25f);
+    ball->SetIsKinematic(true);
+    Listen(&ball->gameObject(), log);
+    Steps(2);
+    EXPECT_TRUE(log.empty());
+    box->SetIsTrigger(true);
+    Steps(1);
+    EXPECT_EQ(log, (Log{"Ball.TriggerEnter:Zone"}));
+    log.clear();
+    box->SetIsTrigger(false);
+    Steps(2);
+    // Made solid, the zone is no longer probed: the pair ends without a further trigger call.
+    EXPECT_EQ(log, (Log{"Ball.TriggerExit:Zone"}));
+}
+
+// Static colliders sleep in Bullet, which then never refreshes their bounds on its own.
+TEST_F(ListeningTest, AStaticColliderMovedByCodeIsMetAtItsNewPlace) {
+    GameObject* shelf = Box("Shelf", {20, 0, 0}, {4, 1, 4});
+    Steps(1);
+    shelf->transform().SetPosition({0, 0, 0});
+    Rigidbody* ball = Ball("Ball", {0, 2, 0});
+    Listen(&ball->gameObject(), log);
+    world.AdvanceSeconds(1.5f);
+    EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.05f) << "the ball rests on the moved shelf";
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "Ball.CollisionEnter:Shelf");
+}
+
+// A wheel keeps its body between steps; it must notice a new parent, a body added or removed.
+TEST_F(ListeningTest, AWheelFollowsChangesToTheBodyAboveIt) {
+    GameObject* a = GameObject::Create("A");
+    Rigidbody* bodyA = a->AddComponent<Rigidbody>();
+    GameObject* b = GameObject::Create("B");
+    GameObject* wheelObject = GameObject::Create("Wheel", &a->transform());
+    auto* wheel = wheelObject->AddComponent<WheelCollider>();
+    Steps(1);
+    EXPECT_EQ(wheel->attachedRigidbody(), bodyA);
+    wheelObject->transform().SetParent(&b->transform());
+    EXPECT_EQ(wheel->attachedRigidbody(), nullptr) << "moved under an object with no body";
+    Rigidbody* bodyB = b->AddComponent<Rigidbody>();
+    EXPECT_EQ(wheel->attachedRigidbody(), bodyB) << "a body added above it";
+    bodyB->SetEnabled(false);
+    EXPECT_EQ(wheel->attachedRigidbody(), nullptr) << "its body left the world";
+    bodyB->SetEnabled(true);
+    DestroyImmediate(bodyB);
+    EXPECT_EQ(wheel->attachedRigidbody(), nullptr) << "its body was destroyed";
+}
+
+}  // namespace
+}  // namespace engine
