@@ -94,7 +94,12 @@ struct EffectBatch {
 
 struct SceneRenderer::Impl {
     TextureCache& textures;
-    gl::Handle meshProgram = gl::MakeProgram("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+    // Mesh shader variants, compiled when first drawn with; the plain one at once, to fail early.
+    gl::Handle meshPrograms[shaders::kMeshVariants];
+    bool meshCompiled[shaders::kMeshVariants] = {};
+    // Mesh pass (one per camera) in which a variant last had its view, fog and lights set.
+    long meshPass = 0;
+    long meshSetUp[shaders::kMeshVariants] = {};
     gl::Handle effectProgram = gl::MakeProgram("effect", shaders::kEffectVertex, shaders::kEffectFragment);
     gl::Handle instanceBuffer = gl::MakeBuffer();
     gl::Handle effectVao = gl::MakeVertexArray();
@@ -104,7 +109,18 @@ struct SceneRenderer::Impl {
     int framesWithoutCamera = 0;
     engine::Material defaultMaterial;
 
+    GLuint MeshProgram(int variant) {
+        if (!meshCompiled[variant]) {
+            meshCompiled[variant] = true;
+            const std::string fragment = shaders::MeshFragment(variant);
+            meshPrograms[variant] = gl::MakeProgram("mesh", shaders::kMeshVertex, fragment.c_str());
+        }
+        return meshPrograms[variant].get();
+    }
+
     explicit Impl(TextureCache& t) : textures(t) {
+        for (long& f : meshSetUp) f = -1;
+        MeshProgram(0);
         glBindVertexArray(effectVao.get());
         glBindBuffer(GL_ARRAY_BUFFER, effectVbo.get());
         const GLsizei stride = sizeof(EffectVertex);
@@ -212,8 +228,7 @@ struct SceneRenderer::Impl {
         glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, view.viewProjection.m);
     }
 
-    void SetLights(const engine::RenderFrame& f, const ViewMatrices& view) {
-        const GLuint p = meshProgram.get();
+    void SetLights(GLuint p, const engine::RenderFrame& f, const ViewMatrices& view) {
         const Color amb = f.settings.ambientLight * f.settings.ambientIntensity;
         glUniform3f(glGetUniformLocation(p, "uAmbient"), amb.r, amb.g, amb.b);
         std::vector<float> dirDir, dirColor, pointPos, pointColor, pointSpot;
@@ -284,9 +299,9 @@ struct SceneRenderer::Impl {
                 opaque.push_back(dr);
             }
         }
-        // Batches: same mesh, same lighting, and (when textured) the same material.
+        // Batches: same shader variant, same mesh, same lighting, and (when textured) the same material.
         auto key = [](const Drawable& d) {
-            return std::make_tuple(d.unlit, d.mesh, d.textured ? d.material : nullptr);
+            return std::make_tuple(d.textured, d.unlit, d.mesh, d.textured ? d.material : nullptr);
         };
         std::stable_sort(opaque.begin(), opaque.end(), [&](const Drawable& a, const Drawable& b) { return key(a) < key(b); });
         std::stable_sort(transparent.begin(), transparent.end(),
@@ -298,19 +313,38 @@ struct SceneRenderer::Impl {
         for (const Drawable& d : transparent) instances.push_back(d.instance);
         if (instances.empty()) return;
 
-        const GLuint p = meshProgram.get();
-        glUseProgram(p);
-        SetFog(p, f.settings, view);
-        SetLights(f, view);
-        glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
-        const GLint unlitLoc = glGetUniformLocation(p, "uUnlit");
-        const GLint texLoc = glGetUniformLocation(p, "uTexTransform");
+        const bool fog = f.settings.fog && static_cast<int>(f.settings.fogMode) != 0;
+        bool pointLights = false;
+        for (const engine::Light* l : f.lights) pointLights = pointLights || l->type != engine::LightType::Directional;
+        const int frameVariant = (fog ? shaders::kMeshFog : 0) | (pointLights ? shaders::kMeshPointLights : 0);
+        ++meshPass;
+        GLuint current = 0;
+        GLint unlitLoc = -1, texLoc = -1;
+        // Switches to the variant a draw needs, setting its fog and lights the first time in this view.
+        auto use = [&](bool textured) {
+            const int variant = frameVariant | (textured ? shaders::kMeshTextured : 0);
+            GLuint p = MeshProgram(variant);
+            if (!p) p = MeshProgram(0);
+            if (p == current) return p;
+            current = p;
+            glUseProgram(p);
+            if (meshSetUp[variant] != meshPass) {
+                meshSetUp[variant] = meshPass;
+                SetFog(p, f.settings, view);
+                SetLights(p, f, view);
+                glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
+            }
+            unlitLoc = glGetUniformLocation(p, "uUnlit");
+            texLoc = glGetUniformLocation(p, "uTexTransform");
+            return p;
+        };
         glActiveTexture(GL_TEXTURE0);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.get());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
                      GL_STREAM_DRAW);
 
         auto drawRange = [&](const Drawable& d, std::size_t first, std::size_t count) {
+            if (!use(d.textured)) return;
             glUniform1i(unlitLoc, d.unlit ? 1 : 0);
             if (d.textured) {
                 const engine::Vector2 o = d.material->mainTextureOffset(), s = d.material->mainTextureScale();
@@ -469,7 +503,7 @@ void SceneRenderer::Draw(const engine::RenderFrame& frame, int width, int height
     } else {
         s.framesWithoutCamera = 0;
     }
-    if (!s.meshProgram || !s.effectProgram) return;
+    if (!s.meshPrograms[0] || !s.effectProgram) return;
     for (engine::Camera* cam : frame.cameras) {
         const engine::Rect vp = PixelViewport(*cam, width, height);
         if (vp.width < 1 || vp.height < 1) continue;

@@ -43,7 +43,8 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = "#version 330 core\n"
+// Compiled once per combination of FOG, POINT_LIGHTS and TEXTURED: what is off costs nothing per pixel.
+const char* const kMeshFragment =
     "const int MAX_DIR = 4;\n"
     "const int MAX_POINT = 8;\n"
     "in vec3 vWorld; in vec3 vNormal; in vec2 vUv; in vec4 vColor;\n"
@@ -61,12 +62,17 @@ const char* const kMeshFragment = "#version 330 core\n"
     FOG_GLSL
     "out vec4 outColor;\n"
     "void main() {\n"
+    "#ifdef TEXTURED\n"
     "  vec4 base = texture(uTexture, vUv) * vColor;\n"
+    "#else\n"
+    "  vec4 base = vColor;\n"
+    "#endif\n"
     "  vec3 lit = base.rgb;\n"
     "  if (uUnlit == 0) {\n"
     "    vec3 n = normalize(vNormal);\n"
     "    vec3 light = uAmbient;\n"
     "    for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, uDirDirection[i]), 0.0);\n"
+    "#ifdef POINT_LIGHTS\n"
     "    for (int i = 0; i < uPointCount; ++i) {\n"
     "      vec3 toLight = uPointPosition[i].xyz - vWorld;\n"
     "      float d = length(toLight);\n"
@@ -81,11 +87,24 @@ const char* const kMeshFragment = "#version 330 core\n"
     "      }\n"
     "      light += uPointColor[i] * atten * max(dot(n, l), 0.0);\n"
     "    }\n"
+    "#endif\n"
     "    lit = base.rgb * light;\n"
     "  }\n"
+    "#ifdef FOG\n"
     "  float f = fogFactor(distance(vWorld, uCameraPosition));\n"
     "  outColor = vec4(mix(uFogColor, lit, f), base.a);\n"
+    "#else\n"
+    "  outColor = vec4(lit, base.a);\n"
+    "#endif\n"
     "}\n";
+
+std::string MeshFragment(int variant) {
+    std::string source = "#version 330 core\n";
+    if (variant & kMeshFog) source += "#define FOG 1\n";
+    if (variant & kMeshPointLights) source += "#define POINT_LIGHTS 1\n";
+    if (variant & kMeshTextured) source += "#define TEXTURED 1\n";
+    return source + kMeshFragment;
+}
 
 const char* const kEffectVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;

@@ -1,13 +1,18 @@
 #pragma once
 // GLSL 330 sources of the window's shaders. Lighting is per pixel Lambert with ambient; fog follows
 // engine::RenderSettings::FogFactor so the picture matches what game code computes.
+#include <string>
+
 namespace app::shaders {
 
 constexpr int kMaxDirectionalLights = 4;
 constexpr int kMaxPointLights = 8;
 
 extern const char* const kMeshVertex;
-extern const char* const kMeshFragment;
+// The lit mesh shader's variants: a bit for each feature a frame or a material may switch on.
+enum MeshVariant : int { kMeshFog = 1, kMeshPointLights = 2, kMeshTextured = 4, kMeshVariants = 8 };
+// Fragment source of a variant (the common body after its defines).
+std::string MeshFragment(int variant);
 extern const char* const kEffectVertex;
 extern const char* const kEffectFragment;
 extern const char* const kUiVertex;

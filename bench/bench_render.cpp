@@ -1,14 +1,19 @@
-// Frames per second of the window's renderer at 1280x720: 500 boxes, 50 lit spheres under point lights, and a
-// full UI canvas. Needs a display (run under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 for the software figure);
-// without one it reports an error and skips.
+// Frames per second of the window's renderer at 1280x720, buffers swapped as the game does: a synthetic scene
+// (500 boxes, 50 lit spheres under point lights, a full UI canvas), the city ("OpenWorld 1") and the main menu.
+// One window serves every benchmark: opening many in a row is what made the display refuse. The rasteriser
+// thread count (LP_NUM_THREADS, 0 when unset) is recorded with the figures. Needs a display (run under
+// xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 for the software figure); without one it reports an error and skips.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/FrameRenderer.h"
 #include "app/Window.h"
+#include "content/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -68,9 +73,28 @@ void BuildScene() {
     }
 }
 
-void BM_RenderFrame(benchmark::State& state) {
+app::Window* SharedWindow(std::string& error) {
+    static std::unique_ptr<app::Window> window;
+    static std::string openError;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        window = app::Window::Open({1280, 720, false, false, "bench_render"}, openError);
+    }
+    error = openError;
+    return window.get();
+}
+
+double RasteriserThreads() {
+    const char* value = std::getenv("LP_NUM_THREADS");
+    return value ? std::atof(value) : 0.0;
+}
+
+// Times frames of whatever `build` puts in a fresh world, drawing and swapping each one.
+template <class Build>
+void RenderFrames(benchmark::State& state, Build&& build) {
     std::string error;
-    auto window = app::Window::Open({1280, 720, false, false, "bench_render"}, error);
+    app::Window* window = SharedWindow(error);
     if (!window) {
         state.SkipWithError(("no display (" + error + "); run under xvfb-run").c_str());
         return;
@@ -78,19 +102,46 @@ void BM_RenderFrame(benchmark::State& state) {
     {
         testing::World world(EngineOptions{1.0f / 60.0f, false});
         app::FrameRenderer renderer;
-        BuildScene();
-        world.StepFrames(2);
+        build(world);
         for (auto _ : state) {
+            window->PumpEvents();
             world.StepFrames(1);
             renderer.Draw(window->width(), window->height(), 1.0f / 60.0f);
+            window->EndFrame();
             glFinish();
         }
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         state.counters["draw_calls"] = renderer.stats().drawCalls;
         state.counters["objects"] = renderer.stats().objects;
+        state.counters["LP_NUM_THREADS"] = RasteriserThreads();
+        state.counters["width"] = window->width();
+        state.counters["height"] = window->height();
     }
 }
+
+void BM_RenderFrame(benchmark::State& state) {
+    RenderFrames(state, [](testing::World& world) {
+        BuildScene();
+        world.StepFrames(2);
+    });
+}
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void LoadScene(testing::World& world, const char* name) {
+    content::ContentRegistry::RegisterAll();
+    world.LoadScene(name);
+    world.StepFrames(30);
+}
+
+void BM_RenderCity(benchmark::State& state) {
+    RenderFrames(state, [](testing::World& world) { LoadScene(world, "OpenWorld 1"); });
+}
+BENCHMARK(BM_RenderCity)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RenderMenu(benchmark::State& state) {
+    RenderFrames(state, [](testing::World& world) { LoadScene(world, "MainMenu"); });
+}
+BENCHMARK(BM_RenderMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -47,7 +47,10 @@ void GameObject::SetLayer(int value) {
         Debug::LogError("[engine] A game object can only be in one layer. The layer needs to be in the range [0...31]");
         return;
     }
+    if (layer_ == value) return;
     layer_ = value;
+    // Physics files its objects by layer: a watched transform is listed as if it had moved.
+    if (transform_ && transform_->watchedBelow_ > 0) transform_->ListWatched();
 }
 
 void GameObject::SetActive(bool value) {

@@ -16,13 +16,53 @@ Vector3 DivideSafe(const Vector3& v, const Vector3& s) {
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return Vector3(div(v.x, s.x), div(v.y, s.y), div(v.z, s.z));
 }
+
+std::vector<Transform*>& Moved() {
+    static std::vector<Transform*> moved;
+    return moved;
+}
+
 }  // namespace
 
 std::uint64_t Transform::hierarchyVersion() { return g_hierarchyVersion; }
 
+Transform::~Transform() {
+    if (listed_) {
+        auto& moved = Moved();
+        moved.erase(std::remove(moved.begin(), moved.end(), this), moved.end());
+    }
+}
+
+void Transform::Watch() {
+    if (watched_) return;
+    watched_ = true;
+    CountWatched(1);
+}
+
+void Transform::CountWatched(int delta) {
+    if (delta == 0) return;
+    for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ += delta;
+}
+
+void Transform::ListWatched() {
+    if (watched_ && !listed_) {
+        listed_ = true;
+        Moved().push_back(this);
+    }
+    for (Transform* child : children_)
+        if (child->watchedBelow_ > 0) child->ListWatched();
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(Moved());
+    for (Transform* t : out) t->listed_ = false;
+}
+
 void Transform::Touch() {
     version_ = ++g_transformVersion;
     hasChanged = true;
+    if (watchedBelow_ > 0) ListWatched();
 }
 
 std::uint64_t Transform::changeVersion() const {
@@ -127,9 +167,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent_->CountWatched(-watchedBelow_);
     }
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->CountWatched(watchedBelow_);
+    }
     ++g_hierarchyVersion;
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;

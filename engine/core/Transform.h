@@ -16,7 +16,7 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Transform() = default;
-    ~Transform() override = default;
+    ~Transform() override;
 
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& v);
@@ -80,10 +80,18 @@ public:
     // Grows whenever any transform changes parent, so a cached look-up up the parents can tell it is stale.
     static std::uint64_t hierarchyVersion();
 
+    // Watching: a watched transform is listed when it or an ancestor changes (or its object changes layer), so
+    // a system that mirrors many objects visits only the moved ones. Watching lasts the transform's life.
+    void Watch();
+    // Hands over the transforms listed since the last call, each once.
+    static void TakeMoved(std::vector<Transform*>& out);
+
 private:
     friend class GameObject;
     friend class Engine;
     void Touch();
+    void ListWatched();
+    void CountWatched(int delta);
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{0, 0, 0, 1};
@@ -91,6 +99,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t version_ = 0;
+    int watchedBelow_ = 0;  // watched transforms in this subtree, this one included
+    bool watched_ = false;
+    bool listed_ = false;
 };
 
 }  // namespace engine

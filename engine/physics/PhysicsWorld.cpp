@@ -119,6 +119,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     // Filters are read when an object enters the world: re-enter everything on the two layers.
     for (Rigidbody* rb : bodies_) rb->state().layer = -1;
     for (Collider* c : colliders_) c->state().layer = -1;
+    resyncAll_ = true;
 }
 
 void PhysicsWorld::SetIgnorePair(const Collider& a, const Collider& b, bool ignore) {
@@ -131,6 +132,7 @@ void PhysicsWorld::SetIgnorePair(const Collider& a, const Collider& b, bool igno
     // Re-entering the world drops the pairs Bullet already holds.
     for (Rigidbody* rb : bodies_) rb->state().layer = -1;
     for (Collider* c : colliders_) c->state().layer = -1;
+    resyncAll_ = true;
 }
 
 bool PhysicsWorld::IsIgnoredPair(const Collider& a, const Collider& b) const {
@@ -166,6 +168,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     if (st.inWorld) return;
     st.inWorld = true;
     colliders_.push_back(&c);
+    c.transform().Watch();
     Rigidbody* rb = BodyFor(c);
     st.attached = rb;
     AttachToBody(c, JoinsBody(c) ? rb : nullptr);
@@ -436,34 +439,47 @@ void PhysicsWorld::SyncBodies() {
     }
 }
 
-void PhysicsWorld::SyncStandalone(bool followersOnly) {
-    // Nothing below adds or removes colliders, so the list is walked in place.
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        Collider* c = colliders_[i];
-        ColliderState& st = c->state();
-        if (!st.object || !st.inWorld) continue;
-        if (followersOnly && !st.attached) continue;
-        if (st.layer != c->gameObject().layer()) {
-            AttachToBody(*c, nullptr);
-            continue;
-        }
-        const std::uint64_t version = c->transform().changeVersion();
-        if (version == st.version) continue;
-        // A new parent may bring the collider under (or out from) a body.
-        if (Rigidbody* rb = BodyFor(*c); rb != st.attached) {
-            st.attached = rb;
-            if (JoinsBody(*c)) {
-                AttachToBody(*c, rb);
-                continue;
-            }
-        }
-        if (!SameScale(c->transform().lossyScale(), st.builtScale)) {
-            st.shape.reset();
-            AttachToBody(*c, nullptr);
-            continue;
-        }
-        SyncCollider(*c);
+void PhysicsWorld::SyncStandalone() {
+    // Standalone colliders watch their transforms: only those that moved (or changed layer) are visited.
+    Transform::TakeMoved(moved_);
+    if (resyncAll_) {
+        resyncAll_ = false;
+        // Nothing below adds or removes colliders, so the list is walked in place.
+        for (std::size_t i = 0; i < colliders_.size(); ++i) SyncStandalone(*colliders_[i]);
+        return;
     }
+    for (Transform* t : moved_) {
+        const auto& comps = t->gameObject().components();
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            Collider* c = ComponentCast<Collider>(comps[i].get());
+            if (c) SyncStandalone(*c);
+        }
+    }
+}
+
+void PhysicsWorld::SyncStandalone(Collider& c) {
+    ColliderState& st = c.state();
+    if (!st.object || !st.inWorld) return;
+    if (st.layer != c.gameObject().layer()) {
+        AttachToBody(c, nullptr);
+        return;
+    }
+    const std::uint64_t version = c.transform().changeVersion();
+    if (version == st.version) return;
+    // A new parent may bring the collider under (or out from) a body.
+    if (Rigidbody* rb = BodyFor(c); rb != st.attached) {
+        st.attached = rb;
+        if (JoinsBody(c)) {
+            AttachToBody(c, rb);
+            return;
+        }
+    }
+    if (!SameScale(c.transform().lossyScale(), st.builtScale)) {
+        st.shape.reset();
+        AttachToBody(c, nullptr);
+        return;
+    }
+    SyncCollider(c);
 }
 
 void PhysicsWorld::WriteBack() {
@@ -484,7 +500,7 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0.0f) return;
     SyncBodies();
-    SyncStandalone(false);
+    SyncStandalone();
     if (!wheels_.empty()) {
         // Each wheel carries its share of the body's weight: count the grounded wheels per body first.
         // Nothing between the probes and the pushes changes the hierarchy, so each wheel's body is looked up once.
@@ -503,8 +519,8 @@ void PhysicsWorld::Step(float dt) {
     }
     impl_->world->stepSimulation(dt, 0, dt);
     WriteBack();
-    // Only what rides on a body has moved since the first pass.
-    SyncStandalone(true);
+    // What rides on a body has moved with it.
+    SyncStandalone();
     DeliverContacts();
     DeliverTriggers();
 }

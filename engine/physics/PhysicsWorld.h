@@ -15,6 +15,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class Transform;
 class WheelCollider;
 struct PhysicsWorldImpl;
 
@@ -63,7 +64,8 @@ public:
 
 private:
     void SyncBodies();
-    void SyncStandalone(bool followersOnly);
+    void SyncStandalone();
+    void SyncStandalone(Collider& c);
     void WriteBack();
     void DeliverContacts();
     void DeliverTriggers();
@@ -81,6 +83,8 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<WheelCollider*> wheels_;
     std::vector<Collider*> triggerList_;  // standalone trigger objects, probed each step
+    std::vector<Transform*> moved_;       // scratch of SyncStandalone
+    bool resyncAll_ = false;              // filters changed: every standalone collider re-enters
 };
 
 }  // namespace engine

@@ -97,6 +97,41 @@ TEST_F(ListeningTest, AStaticColliderMovedByCodeIsMetAtItsNewPlace) {
     EXPECT_EQ(log.front(), "Ball.CollisionEnter:Shelf");
 }
 
+// Standalone colliders are only revisited when their transform (or one above it) changes, or their layer does.
+TEST_F(ListeningTest, AStaticColliderFollowsChangesToItselfAndItsParents) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject& wall, GameObject& holder, GameObject& other);
+        float expectedDistance;  // along +z from the origin on layer 8; < 0: no hit
+    };
+    const Case cases[] = {
+        {"moved itself", [](GameObject& w, GameObject&, GameObject&) { w.transform().SetLocalPosition({0, 0, 6}); }, 10.5f},
+        {"its parent moved", [](GameObject&, GameObject& h, GameObject&) { h.transform().SetPosition({0, 0, 20}); }, 19.5f},
+        {"given another parent",
+         [](GameObject& w, GameObject&, GameObject& o) { w.transform().SetParent(&o.transform(), false); }, 29.5f},
+        {"put on another layer", [](GameObject& w, GameObject&, GameObject&) { w.SetLayer(9); }, -1.0f},
+    };
+    for (const Case& c : cases) {
+        GameObject* holder = GameObject::Create("Holder");
+        holder->transform().SetPosition({0, 0, 5});
+        GameObject* other = GameObject::Create("Other");
+        other->transform().SetPosition({0, 0, 30});
+        GameObject* wall = Box("Wall", {0, 0, 5}, {4, 4, 1}, 8);
+        wall->transform().SetParent(&holder->transform());
+        Steps(1);
+        c.change(*wall, *holder, *other);
+        Steps(1);
+        RaycastHit hit;
+        const bool found = Physics::Raycast({0, 0, 0}, Vector3::forward, hit, 100.0f, 1 << 8);
+        EXPECT_EQ(found, c.expectedDistance >= 0.0f) << c.name;
+        if (found && c.expectedDistance >= 0.0f) {
+            EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-3f) << c.name;
+        }
+        DestroyImmediate(holder);
+        DestroyImmediate(other);
+    }
+}
+
 // A wheel keeps its body between steps; it must notice a new parent, a body added or removed.
 TEST_F(ListeningTest, AWheelFollowsChangesToTheBodyAboveIt) {
     GameObject* a = GameObject::Create("A");
