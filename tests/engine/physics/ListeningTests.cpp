@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/WheelCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -109,7 +110,6 @@ TEST_F(ListeningTest, AStaticColliderFollowsChangesToItselfAndItsParents) {
         {"its parent moved", [](GameObject&, GameObject& h, GameObject&) { h.transform().SetPosition({0, 0, 20}); }, 19.5f},
         {"given another parent",
          [](GameObject& w, GameObject&, GameObject& o) { w.transform().SetParent(&o.transform(), false); }, 29.5f},
-        {"put on another layer", [](GameObject& w, GameObject&, GameObject&) { w.SetLayer(9); }, -1.0f},
     };
     for (const Case& c : cases) {
         GameObject* holder = GameObject::Create("Holder");
@@ -130,6 +130,18 @@ TEST_F(ListeningTest, AStaticColliderFollowsChangesToItselfAndItsParents) {
         DestroyImmediate(holder);
         DestroyImmediate(other);
     }
+}
+
+TEST_F(ListeningTest, AFloorPutOnALayerTheBallIgnoresLetsItFall) {
+    PhysicsWorld::Get().SetLayersCollide(9, 10, false);
+    GameObject* floor = Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    Rigidbody* ball = Ball("Ball", {0, 0.5f, 0});
+    ball->gameObject().SetLayer(9);
+    world.AdvanceSeconds(0.5f);
+    ASSERT_NEAR(ball->transform().position().y, 0.5f, 0.05f);
+    floor->SetLayer(10);
+    world.AdvanceSeconds(0.5f);
+    EXPECT_LT(ball->transform().position().y, -0.5f);
 }
 
 // A wheel keeps its body between steps; it must notice a new parent, a body added or removed.
