@@ -127,6 +127,15 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The floor of the window: a camera clearing the screen and a swap, nothing drawn.
+void BM_RenderEmpty(benchmark::State& state) {
+    RenderFrames(state, [](testing::World& world) {
+        GameObject::Create("Main Camera")->AddComponent<Camera>();
+        world.StepFrames(2);
+    });
+}
+BENCHMARK(BM_RenderEmpty)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void LoadScene(testing::World& world, const char* name) {
     content::ContentRegistry::RegisterAll();
     world.LoadScene(name);
