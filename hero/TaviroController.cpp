@@ -1,6 +1,7 @@
 #include "hero/TaviroController.h"
 
 #include "engine/core/Time.h"
+#include "hero/CharacterInventory.h"
 #include "hero/EventManager.h"
 #include "hero/Health.h"
 #include "hero/ObjectPoolerHandler.h"
@@ -106,6 +107,7 @@ nlohmann::json TaviroController::DumpState() const {
     j["isGliding"] = isGliding;
     j["isTornadoActive"] = isTornadoActive;
     j["customAction"] = customAction;
+    if (const auto* inventory = GetComponent<CharacterInventory>()) j["weapon"] = inventory->DumpWeapon();
     j["isChangingCloth"] = isChangingCloth;
     j["groundCheckDistance"] = groundCheckDistance;
     return j;

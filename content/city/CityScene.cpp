@@ -1,7 +1,7 @@
 // "OpenWorld 1", the city. This file lists the scene's instances and wires them together; it builds no object
 // itself. Every object is a prefab registered from a file of the subsystem that owns it: content/core (the
 // scene manager, the HUD and its canvases, messages, floating texts, pickups, the persistent managers),
-// content/hero (the hero and his camera), content/city (the generated streets), content/quests (the mode object sets),
+// content/hero (the hero, his camera and weapons, the practice dummies), content/city (the generated streets), content/quests (the mode object sets),
 // content/services (the ad break). New objects get a prefab file in their subsystem's folder and a `Place`
 // line here, with whatever wiring they need below it.
 //
@@ -13,6 +13,7 @@
 #include "content/core/GameplayCanvasPrefab.h"
 #include "content/core/PersistentManagers.h"
 #include "content/hero/HeroPrefab.h"
+#include "content/hero/WeaponsPrefab.h"
 #include "content/sidegame/SecretModeHud.h"
 #include "core/GamePlayManager.h"
 #include "core/LocalGameManager.h"
@@ -56,6 +57,11 @@ void BuildCity() {
     hero::WireHeroCamera(player, camera);
     Place("WeaponPickup").transform().SetPosition(home + Vector3(-10, 0.5f, 0));
     Place("HealthPickup").transform().SetPosition(home + Vector3(-20, 0.5f, 0));
+    // A small range of practice dummies ahead of the start.
+    for (int i = 0; i < 3; ++i)
+        Place(std::string(hero::kTargetDummyPrefab), nullptr, "TargetDummy " + std::to_string(i + 1))
+            .transform()
+            .SetPosition(home + Vector3(-3.0f + 3.0f * static_cast<float>(i), 0.0f, 14.0f));
 
     GameObject& openWorldMode = Place("OpenWorldMode");
     GameObject& careerMode = Place("CareerMode");
@@ -80,6 +86,7 @@ void BuildCity() {
     GameObject& hud = Place("HUD");
     auto& ui = *hud.GetComponent<UIManager>();
     core::BindGameplayCanvas(ui, gameplay);
+    hero::WireWeaponButtons(player, Place(std::string(hero::kWeaponButtonsPrefab), &gameplay.transform()));
     ui.gpCanvasGroups = {Canvas(gameplay), Canvas(questManager), Canvas(questManagerCM)};
     ui.questMachineCanvas = Canvas(quest);
     ui.secretModeCanvasGroup = Canvas(secretMode);

@@ -1,6 +1,7 @@
 #include "content/hero/HeroPrefab.h"
 
 #include "content/ContentRegistry.h"
+#include "content/hero/WeaponsPrefab.h"
 
 #include <string>
 
@@ -110,6 +111,7 @@ void BuildBody(GameObject& body) {
     Ability<QRV::FreeMovementAbility>(body, *controller);
     Ability<QRV::StrafeMovementAbility>(body, *controller);
     Ability<QRV::JumpAbility>(body, *controller);
+    AddWeapons(body, *controller);
     AddPickupKit(body);
 
     const Color suit(0.75f, 0.1f, 0.12f, 1.0f);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace QRV {
+
+enum class WeaponType { RangedWeapon = 0, MeleeWeapon = 1 };
+
+}  // namespace QRV
