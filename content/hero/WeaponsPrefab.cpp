@@ -93,7 +93,7 @@ QRV::RangedWeapon* MakeGun(const GunLook& look, Transform& hand, const QRV::Weap
 void BuildTracer(GameObject& root) {
     auto* line = root.AddComponent<LineRenderer>();
     line->SetPositionCount(2);
-    line->SetWidth(0.03f, 0.01f);
+    line->SetWidth(0.06f, 0.03f);
     line->SetColors(Color(1.0f, 0.9f, 0.5f, 1.0f), Color(1.0f, 0.7f, 0.3f, 0.4f));
     root.AddComponent<BulletLine>()->line = line;
 }
@@ -149,7 +149,7 @@ void BuildDummy(GameObject& root) {
 
 void BuildWeaponButtons(GameObject& root) {
     auto& rt = *root.GetComponent<ui::RectTransform>();
-    rt.SetAnchoredPosition({470, 250});
+    rt.SetAnchoredPosition({290, -200});
     rt.SetSizeDelta({300, 180});
     auto& icon = kit::MakeRect("WeaponIcon", root.transform(), {0, 40}, {120, 80}).gameObject();
     icon.AddComponent<ui::Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.9f);

@@ -1,8 +1,9 @@
 // The real program in the city, headless: the hero runs forward for three seconds and jumps, and the dumped
-// hero section shows where he ended up.
+// hero section shows where he ended up; he takes the rifle from the HUD and shoots a practice dummy.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +48,29 @@ TEST_F(HeroEndToEndTest, RunningForwardAndJumpingEndsGroundedAndAliveAwayFromThe
     EXPECT_DOUBLE_EQ(hero["currentHealth"].get<double>(), 2000.0);
     EXPECT_NEAR(hero["position"][1].get<double>(), start["hero"]["position"][1].get<double>(), 0.05)
         << "back on the sidewalk he started on";
+}
+
+TEST_F(HeroEndToEndTest, TheNextWeaponButtonAndFireShootTheRifleIntoAPracticeDummy) {
+    Write(dir / "shoot.txt",
+          "0 wait-scene \"OpenWorld 1\"\n1 tap GameplayCanvas/WeaponButtons/NextWeapon\n1.5 button Fire1 down\n"
+          "2.5 button Fire1 up\n3 quit\n");
+    ASSERT_EQ(Run("--scene \"OpenWorld 1\" --script " + (dir / "shoot.txt").string() + " --dump-state " +
+                  (dir / "state.json").string()),
+              0)
+        << Read(dir / "out.txt");
+    const auto state = nlohmann::json::parse(Read(dir / "state.json"), nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    const auto& weapon = state["hero"]["weapon"];
+    ASSERT_TRUE(weapon.is_object()) << state["hero"].dump(2);
+    EXPECT_EQ(weapon["shopId"], "RF0");
+    EXPECT_LT(weapon["magazine"].get<double>(), 30.0);
+    EXPECT_DOUBLE_EQ(weapon["reserve"].get<double>(), 120.0) << "no reload yet";
+    int hurt = 0;
+    for (const auto& target : state["targets"])
+        if (target["name"].get<std::string>().starts_with("TargetDummy") &&
+            target["currentHealth"].get<double>() < target["maxHealth"].get<double>())
+            ++hurt;
+    EXPECT_EQ(hurt, 1) << state["targets"].dump(2);
 }
 
 }  // namespace
