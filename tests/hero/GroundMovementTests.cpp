@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "hero/EventManager.h"
+#include "hero/ShooterAbility.h"
 #include "tests/engine/testing/World.h"
 #include "tests/hero/HeroOnFootKit.h"
 
@@ -203,6 +204,8 @@ TEST_F(GroundMovementTest, PushingIntoPeopleAndCarsFreezesHeightButStandingAgain
 TEST_F(GroundMovementTest, AimingFacesTheCameraAndMovesByTheStrafeMotionUntilReleased) {
     LookAlong(90.0f);
     hero.camera->xMouseSensitivity = 0.0f;  // the side stick would turn the camera too
+    // The aim flag is set by hand here; the unarmed shooter would clear it every step.
+    hero.hero->GetComponent<QRV::ShooterAbility>()->isAbilityActive = false;
     hero.controller->isAiming = true;
     world.SetAxis("Horizontal", 1.0f);
     world.AdvanceSeconds(1.5f);
