@@ -101,7 +101,9 @@ void BuildTracer(GameObject& root) {
 void BuildRocket(GameObject& root) {
     Mesh(root, PrimitiveType::Sphere, Color(0.9f, 0.4f, 0.1f, 1.0f));
     root.transform().SetLocalScale({0.25f, 0.25f, 0.25f});
+    // Wider than the mesh, so a rocket of 20 m/s cannot slip past a target between two physics steps.
     auto* collider = root.AddComponent<SphereCollider>();
+    collider->SetRadius(1.0f);
     collider->SetIsTrigger(true);
     auto* body = root.AddComponent<Rigidbody>();
     body->SetMass(1.0f);

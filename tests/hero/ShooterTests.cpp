@@ -357,6 +357,17 @@ TEST_F(RayShotTest, ARocketExplodesOnItsFirstSolidContactButPassesOverTheHero) {
     EXPECT_EQ(impacts[0]->transform().position(), rocketObject->transform().position());
 }
 
+TEST_F(RayShotTest, ARocketFliesToWhatItWasAimedAtAndExplodesThere) {
+    QRV::Health* target = Target(15.0f);
+    gun->raycastShoot = false;
+    gun->bullet_Id = "Rpg";
+    gun->bulletSpeed = 2.5f;
+    Fire({0, 0, 100});
+    EXPECT_FLOAT_EQ(target->currentHealth, target->maxHealth) << "a projectile does not hurt by its ray";
+    world.AdvanceSeconds(1.0f);
+    EXPECT_FLOAT_EQ(target->currentHealth, target->maxHealth - 100.0f);
+}
+
 TEST_F(RayShotTest, APooledBulletPassingItsTargetHidesItsTrailThreeSecondsLaterInUnscaledTime) {
     GameObject* b = GameObject::Create("Bullet");
     auto* bullet = b->AddComponent<QRV::BulletProjectile>();
