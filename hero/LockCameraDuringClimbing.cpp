@@ -1,0 +1,23 @@
+#include "hero/LockCameraDuringClimbing.h"
+
+#include "engine/core/GameObject.h"
+#include "hero/PlayerManager.h"
+#include "hero/TaviroCamera.h"
+#include "hero/TaviroController.h"
+
+namespace QRV {
+
+void LockCameraDuringClimbing::Start() {
+    if (PlayerManager::instance) m_TaviroController = PlayerManager::instance->robotController;
+    if (m_TaviroController && m_TaviroController->cameraTrans)
+        tqCam = m_TaviroController->cameraTrans->GetComponent<TaviroCamera>();
+    InvokeRepeating("LockCamera", kPeriod, kPeriod, [this] { LockCamera(); });
+}
+
+void LockCameraDuringClimbing::LockCamera() {
+    if (!m_TaviroController || !tqCam || !m_TaviroController->isClimbing) return;
+    if (touchPad && touchPad->held()) return;
+    tqCam->SoftReset(camResetTimeInSeconds);
+}
+
+}  // namespace QRV
