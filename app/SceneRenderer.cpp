@@ -409,9 +409,10 @@ struct SceneRenderer::Impl {
 
         for (const engine::LineRenderer* line : f.lines) {
             if (!seeLayer(line->gameObject()) || !cam.CanSee(line->bounds(), line->gameObject().layer())) continue;
-            const std::vector<Vector3> world = line->WorldPositions();
-            if (world.size() < 2) continue;
             const engine::Material* m = line->sharedMaterial().get();
+            std::vector<Vector3> world = line->WorldPositions();
+            if (m && m->HasProperty("_Progress")) world = engine::LinePrefix(world, m->GetFloat("_Progress"));
+            if (world.size() < 2) continue;
             const Color t = tint(m);
             std::vector<StripPoint> pts;
             for (std::size_t i = 0; i < world.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "hero/PlayerManager.h"
 #include "hero/TaviroCamera.h"
 #include "hero/TaviroController.h"
 
@@ -13,6 +14,8 @@ engine::Vector3 ChangeCameraFOVDuringSprint::Offsets(const TaviroCamera& camera)
 }
 
 void ChangeCameraFOVDuringSprint::Start() {
+    if (PlayerManager::instance && PlayerManager::instance->robotController)
+        m_TaviroController = PlayerManager::instance->robotController;
     m_ThirdPersonCam = GetComponent<TaviroCamera>();
     if (m_ThirdPersonCam) defaultOffset = Offsets(*m_ThirdPersonCam);
 }

@@ -5,7 +5,8 @@
 //
 // Choice: offsets are read and written in one order, (side, height, distance), the order of the camera
 // values' rope and glide triples, so the axes do not swap from frame to frame; defaultOffset is kept in that
-// order too. targetSprintOffset and defaultOffset are not used further.
+// order too. targetSprintOffset and defaultOffset are not used further. When it starts it takes the hero
+// controller from the active-player manager; without one it keeps the controller the scene gave it.
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"

@@ -5,6 +5,8 @@
 #include "hero/EventManager.h"
 #include "hero/Health.h"
 #include "hero/ObjectPoolerHandler.h"
+#include "hero/Rope.h"
+#include "hero/RopeClimbingAbility.h"
 
 namespace QRV {
 
@@ -110,6 +112,16 @@ nlohmann::json TaviroController::DumpState() const {
     if (const auto* inventory = GetComponent<CharacterInventory>()) j["weapon"] = inventory->DumpWeapon();
     j["isChangingCloth"] = isChangingCloth;
     j["groundCheckDistance"] = groundCheckDistance;
+    for (const auto& a : allAbilities) {
+        const auto* rope = dynamic_cast<const RopeClimbingAbility*>(a.get());
+        if (!rope) continue;
+        j["rope"] = {{"state", ToString(rope->ropeState)},
+                     {"ropeIsActive", rope->ropeIsActive},
+                     {"isFlying", rope->isFlying},
+                     {"isClimbing", rope->isClimbing},
+                     {"lineShown", rope->actualRope && rope->actualRope->RopeEnabled()}};
+        break;
+    }
     return j;
 }
 

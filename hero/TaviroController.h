@@ -69,7 +69,7 @@ public:
     void OnDead(bool fire);
     void OnHeal();
     void PlayParticle();
-    // What a scripted run checks of the hero: position, velocity, yaw, health and the shared flags.
+    // What a scripted run checks of the hero: position, velocity, yaw, health, the shared flags and the rope.
     nlohmann::json DumpState() const;
 
     void OnEnable() override;

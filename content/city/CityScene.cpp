@@ -12,6 +12,7 @@
 #include "content/city/KerbSpots.h"
 #include "content/core/GameplayCanvasPrefab.h"
 #include "content/core/PersistentManagers.h"
+#include "content/hero/HeroControlsPrefab.h"
 #include "content/hero/HeroPrefab.h"
 #include "content/hero/WeaponsPrefab.h"
 #include "content/sidegame/SecretModeHud.h"
@@ -110,6 +111,18 @@ void BuildCity() {
     TimeManager* timer = TimeManager::instance ? TimeManager::instance.get()
                                                : Place("TimeManager").GetComponent<TimeManager>();
     sidegame::BindSecretModeHud(ui, secretMode, Place("SecretModeHud", &secretMode.transform()), timer);
+
+    // The hero's rope, flight and health controls, the player manager and the tween driver; crates and parked
+    // bodies near the start to try the rope's drag on.
+    Place(std::string(hero::kTweenerPrefab));
+    GameObject& playerManager = Place(std::string(hero::kPlayerManagerPrefab));
+    GameObject& heroControls = Place(std::string(hero::kHeroControlsPrefab));
+    Transform* jump = gameplay.transform().Find("RobotUI/Jump");
+    hero::WireHeroControls(player, camera, heroControls, playerManager, jump ? &jump->gameObject() : nullptr);
+    Place(std::string(hero::kRopeCratePrefab)).transform().SetPosition({4, 0.5f, 8});
+    Place(std::string(hero::kRopeCratePrefab)).transform().SetPosition({-6, 0.5f, 12});
+    Place(std::string(hero::kParkedBodyPrefab)).transform().SetPosition({8, 0, 14});
+    Place(std::string(hero::kParkedBodyPrefab)).transform().SetPosition({-10, 0, -8});
 
     Place("PermanentUI");
     Place("Messages");

@@ -10,6 +10,8 @@
 #include "core/PickableItem.h"
 #include "core/TQConstants.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -17,18 +19,29 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "hero/AirborneAbility.h"
 #include "hero/CameraValues.h"
 #include "hero/ChangeCameraFOVDuringSprint.h"
 #include "hero/CharacterInput.h"
 #include "hero/CheckGrounded.h"
+#include "hero/ClimbingSensors.h"
+#include "hero/FlyingAbility.h"
+#include "hero/FlyingRopeAnimation.h"
 #include "hero/FreeMovementAbility.h"
+#include "hero/GlidingCompleted.h"
+#include "hero/HandleGamePlayButtons.h"
 #include "hero/Health.h"
 #include "hero/HealthUIUpdater.h"
 #include "hero/HelperCameraScript.h"
 #include "hero/JumpAbility.h"
 #include "hero/KeepPlayerGrounded.h"
+#include "hero/Rope.h"
+#include "hero/RopeClimbingAbility.h"
 #include "hero/StrafeMovementAbility.h"
 #include "hero/TaviroCamera.h"
 #include "hero/TaviroController.h"
@@ -42,6 +55,13 @@ using namespace engine;
 constexpr float kHeight = 1.8f;
 constexpr float kRadius = 0.35f;
 constexpr float kMass = 70.0f;
+const Vector3 kRopeHand{0.35f, 1.3f, 0.2f};
+// The wall probes: a wall is one both hit; the top edge is reached when only the lower one does.
+constexpr float kSensorTop = 1.7f;
+constexpr float kSensorBottom = 0.6f;
+constexpr float kSensorLength = 1.0f;
+constexpr float kFlyingSpeed = 12.0f;
+constexpr float kUpDownSpeed = 6.0f;
 // The camera orbits round the hero's chest, not his feet.
 constexpr float kCameraPivot = 1.0f;
 // Degrees per unit of look input and physics step. Steering on foot turns the camera four times as fast, so
@@ -82,6 +102,71 @@ void AddPickupKit(GameObject& body) {
     body.AddComponent<PickItemManager>();
 }
 
+// An effect object, hidden until an ability shows it.
+GameObject* Effect(const char* name, Transform& parent, const Vector3& at, const Color& color, float rate) {
+    GameObject* go = GameObject::Create(name, &parent);
+    go->transform().SetLocalPosition(at);
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->main.startSpeed = 2.0f;
+    ps->main.startLifetime = 0.6f;
+    ps->main.startSize = 0.25f;
+    ps->main.startColor = color;
+    ps->emission.rateOverTime = rate;
+    go->SetActive(false);
+    return go;
+}
+
+// The rope from the right hand: a line in the rope object's own space, revealed by its material's
+// "_Progress", and the shot's sound.
+QRV::Rope* BuildRope(GameObject& body) {
+    GameObject* hook = GameObject::Create("RopeHook", &body.transform());
+    hook->transform().SetLocalPosition(kRopeHand);
+    GameObject* ropeObject = GameObject::Create("Rope", &body.transform());
+    ropeObject->transform().SetLocalPosition(kRopeHand);
+    auto* line = ropeObject->AddComponent<LineRenderer>();
+    line->useWorldSpace = false;
+    line->SetWidth(0.05f, 0.03f);
+    line->SetColors(Color(0.95f, 0.95f, 0.9f, 1.0f), Color(0.8f, 0.8f, 0.75f, 1.0f));
+    line->SetSharedMaterial(std::make_shared<Material>());
+    line->SetEnabled(false);
+    auto* audio = ropeObject->AddComponent<AudioSource>();
+    audio->clip = AudioClip::Load("rope_shot");
+    audio->playOnAwake = false;
+    auto* rope = ropeObject->AddComponent<QRV::Rope>();
+    rope->HookPlaceholder = &hook->transform();
+    return rope;
+}
+
+// The rope, the wall and the air, after the ground abilities in the controller's order.
+void AddTraversal(GameObject& body, QRV::TaviroController& controller, Animator& animator) {
+    auto* sensors = body.AddComponent<QRV::ClimbingSensors>();
+    GameObject* top = GameObject::Create("SensorTop", &body.transform());
+    top->transform().SetLocalPosition({0.0f, kSensorTop, 0.0f});
+    GameObject* bottom = GameObject::Create("SensorBottom", &body.transform());
+    bottom->transform().SetLocalPosition({0.0f, kSensorBottom, 0.0f});
+    sensors->TopPoint = &top->transform();
+    sensors->BottomPoint = &bottom->transform();
+    sensors->playerTransform = &body.transform();
+    sensors->RaycastLength = kSensorLength;
+
+    auto* rope = Ability<QRV::RopeClimbingAbility>(body, controller);
+    rope->actualRope = BuildRope(body);
+    rope->climbingSensor = sensors;
+    rope->wallOffset = kRadius + 0.05f;
+    rope->ropeExpandTime = 0.2f;
+    rope->ropeStaraighteningTime = 0.2f;
+
+    auto* airborne = Ability<QRV::AirborneAbility>(body, controller);
+    airborne->particles = Effect("GlideEffect", body.transform(), {0.0f, 1.0f, -0.3f}, Color(0.8f, 0.9f, 1.0f, 0.6f), 40.0f);
+    auto* flying = Ability<QRV::FlyingAbility>(body, controller);
+    flying->flyingMovementSpeed = kFlyingSpeed;
+    flying->upDownSpeed = kUpDownSpeed;
+
+    controller.particle = Effect("LandingEffect", body.transform(), {0.0f, 0.1f, 0.0f}, Color(0.9f, 0.85f, 0.7f, 0.8f), 80.0f);
+    animator.AddStateBehaviour<QRV::GlidingCompleted>("GlideLanding");
+    animator.AddStateBehaviour<QRV::FlyingRopeAnimation>("rope_Flying");
+}
+
 void BuildBody(GameObject& body) {
     body.SetTag(TQConstants::PLAYER_TAG);
     auto* capsule = body.AddComponent<CapsuleCollider>();
@@ -111,7 +196,9 @@ void BuildBody(GameObject& body) {
     Ability<QRV::FreeMovementAbility>(body, *controller);
     Ability<QRV::StrafeMovementAbility>(body, *controller);
     Ability<QRV::JumpAbility>(body, *controller);
+    AddTraversal(body, *controller, *animator);
     AddWeapons(body, *controller);
+    body.AddComponent<QRV::HandleGamePlayButtons>();
     AddPickupKit(body);
 
     const Color suit(0.75f, 0.1f, 0.12f, 1.0f);

@@ -1,3 +1,4 @@
 list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/HeroControlsPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WeaponsPrefab.cpp)

@@ -44,4 +44,24 @@ Bounds LineRenderer::bounds() const {
     return b;
 }
 
+std::vector<Vector3> LinePrefix(const std::vector<Vector3>& points, float fraction) {
+    fraction = fraction < 0.0f ? 0.0f : (fraction > 1.0f ? 1.0f : fraction);
+    if (points.size() < 2 || fraction >= 1.0f) return points;
+    float total = 0.0f;
+    for (std::size_t i = 1; i < points.size(); ++i) total += (points[i] - points[i - 1]).magnitude();
+    float left = total * fraction;
+    std::vector<Vector3> out{points.front()};
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Vector3 step = points[i] - points[i - 1];
+        const float len = step.magnitude();
+        if (len >= left) {
+            if (len > 0.0f && left > 0.0f) out.push_back(points[i - 1] + step * (left / len));
+            break;
+        }
+        left -= len;
+        out.push_back(points[i]);
+    }
+    return out;
+}
+
 }  // namespace engine

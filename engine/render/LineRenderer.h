@@ -1,6 +1,6 @@
 #pragma once
 // A polyline the window draws as a camera-facing strip: points (world or local space), width and colour
-// from start to end.
+// from start to end. A material with a "_Progress" float (0 to 1) shows only that fraction of the line's length.
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -42,5 +42,8 @@ public:
 private:
     std::vector<Vector3> positions_;
 };
+
+// The first `fraction` (clamped to 0..1) of a polyline's length; the last point is cut where that length ends.
+std::vector<Vector3> LinePrefix(const std::vector<Vector3>& points, float fraction);
 
 }  // namespace engine
