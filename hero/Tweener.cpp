@@ -7,6 +7,13 @@
 
 namespace QRV {
 
+namespace {
+// Step times summed in floats fall a hair short of a duration they divide.
+constexpr float kTimeSlack = 1e-5f;
+
+bool Done(const Tweener::Tween& t) { return t.Timeout >= t.Time - kTimeSlack; }
+}  // namespace
+
 void Tweener::Awake() { Instance = this; }
 
 void Tweener::OnDestroy() {
@@ -49,14 +56,14 @@ void Tweener::Step(float dt) {
             t.Transform->SetRotation(engine::Quaternion::Slerp(t.StartRot, t.TargetRot, k));
         else
             t.Transform->SetPosition(t.StartPos + (t.TargetPos - t.StartPos) * k);
-        if (t.Timeout >= t.Time) {
+        if (Done(t)) {
             finishedTweens.push_back(t);
             if (t.callback) t.callback();
         }
     }
     std::vector<Tween> kept;
     for (Tween& t : running)
-        if (t.Transform && t.Timeout < t.Time) kept.push_back(std::move(t));
+        if (t.Transform && !Done(t)) kept.push_back(std::move(t));
     for (Tween& t : tweens) kept.push_back(std::move(t));
     tweens.swap(kept);
 }

@@ -154,7 +154,9 @@ TEST_F(GroundMovementTest, AJumpWhileSprintingKeepsHorizontalSpeedSetsSixUpAndIs
     EXPECT_FLOAT_EQ(s.velocity.y, 6.0f) << "set at once, before gravity acts";
     EXPECT_NEAR(Vector3(s.velocity.x, 0.0f, s.velocity.z).magnitude(), runSpeed, 0.3f);
     EXPECT_FALSE(s.grounded);
-    EXPECT_FLOAT_EQ(hero.controller->groundCheckDistance, 0.1f);
+    // The jump shortens the ground ray to 0.1 m; the airborne ability, later in the same step, makes it 0.01 m
+    // while he rises.
+    EXPECT_FLOAT_EQ(hero.controller->groundCheckDistance, 0.01f);
 
     ASSERT_FALSE(groundedReports.empty());
     EXPECT_FALSE(groundedReports.back()) << "the grounding check reports every step, airborne now";

@@ -1,7 +1,9 @@
 // The real program in the city, headless: the hero runs forward for three seconds and jumps, and the dumped
-// hero section shows where he ended up; he takes the rifle from the HUD and shoots a practice dummy.
+// hero section shows where he ended up; he takes the rifle from the HUD and shoots a practice dummy; in the rope
+// demo he ropes onto the building ahead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -71,6 +73,29 @@ TEST_F(HeroEndToEndTest, TheNextWeaponButtonAndFireShootTheRifleIntoAPracticeDum
             target["currentHealth"].get<double>() < target["maxHealth"].get<double>())
             ++hurt;
     EXPECT_EQ(hurt, 1) << state["targets"].dump(2);
+}
+
+TEST_F(HeroEndToEndTest, TheRopeAtTheDemoBuildingEndsClimbingItsWall) {
+    Write(dir / "rope.txt", "0.5 button Rope down\n0.6 button Rope up\n");
+    ASSERT_EQ(Run("--scene RopeDemo --seconds 4 --script " + (dir / "rope.txt").string() + " --dump-state " +
+                  (dir / "state.json").string()),
+              0)
+        << Read(dir / "out.txt");
+    const auto state = nlohmann::json::parse(Read(dir / "state.json"), nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    EXPECT_EQ(state["activeScene"], "RopeDemo");
+    const auto& hero = state["hero"];
+    ASSERT_TRUE(hero.is_object()) << state.dump(2);
+    EXPECT_TRUE(hero["isClimbing"].get<bool>()) << hero.dump(2);
+    EXPECT_FALSE(hero["isRopeActive"].get<bool>());
+    EXPECT_FALSE(hero["isDead"].get<bool>());
+    EXPECT_EQ(hero["rope"]["state"], "Default");
+    EXPECT_FALSE(hero["rope"]["lineShown"].get<bool>());
+    // On the wall 10 m ahead, off the ground, facing it.
+    EXPECT_NEAR(hero["position"][2].get<double>(), 9.6, 0.2);
+    EXPECT_GT(hero["position"][1].get<double>(), 1.0);
+    const double yaw = std::fmod(hero["yaw"].get<double>() + 360.0, 360.0);
+    EXPECT_LT(std::min(yaw, 360.0 - yaw), 2.0);
 }
 
 }  // namespace
