@@ -21,6 +21,7 @@ void Rope::EnsureParts() {
         mat = lr->sharedMaterial();
         if (!mat) {
             mat = std::make_shared<engine::Material>();
+            mat->SetColor(engine::Color::white);
             lr->SetSharedMaterial(mat);
         }
     }

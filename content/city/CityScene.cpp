@@ -119,10 +119,10 @@ void BuildCity() {
     GameObject& heroControls = Place(std::string(hero::kHeroControlsPrefab));
     Transform* jump = gameplay.transform().Find("RobotUI/Jump");
     hero::WireHeroControls(player, camera, heroControls, playerManager, jump ? &jump->gameObject() : nullptr);
-    Place(std::string(hero::kRopeCratePrefab)).transform().SetPosition({4, 0.5f, 8});
-    Place(std::string(hero::kRopeCratePrefab)).transform().SetPosition({-6, 0.5f, 12});
-    Place(std::string(hero::kParkedBodyPrefab)).transform().SetPosition({8, 0, 14});
-    Place(std::string(hero::kParkedBodyPrefab)).transform().SetPosition({-10, 0, -8});
+    Place(std::string(hero::kRopeCratePrefab)).transform().SetPosition(home + Vector3(-5, 0.5f, 4));
+    Place(std::string(hero::kRopeCratePrefab)).transform().SetPosition(home + Vector3(-6, 0.5f, -5));
+    Place(std::string(hero::kParkedBodyPrefab)).transform().SetPosition(home + Vector3(-6, 0, 12));
+    Place(std::string(hero::kParkedBodyPrefab)).transform().SetPosition(home + Vector3(-6, 0, -14));
 
     Place("PermanentUI");
     Place("Messages");

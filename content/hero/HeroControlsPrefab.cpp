@@ -59,7 +59,7 @@ void BuildControls(CanvasGroup& canvas) {
     Transform& c = canvas.transform();
     GameObject& rope = Round("Rope", c, "ROPE", {300, -60}, Color(0.2f, 0.5f, 0.85f, 0.85f));
     rope.AddComponent<ButtonHandler>()->buttonName = "Rope";
-    GameObject& fly = Round("Fly", c, "FLY", {300, -200}, Color(0.3f, 0.7f, 0.4f, 0.85f));
+    GameObject& fly = Round("Fly", c, "FLIGHT", {300, -200}, Color(0.3f, 0.7f, 0.4f, 0.85f));
     fly.AddComponent<ButtonHandler>()->buttonName = "FlyingInput";
     GameObject& flight = MakeGroup("FlightControls", c, false);
     auto* up = Round("Up", flight.transform(), "UP", {-250, -120}, Color(0.3f, 0.7f, 0.4f, 0.85f)).AddComponent<AxisButton>();
@@ -73,7 +73,7 @@ void BuildControls(CanvasGroup& canvas) {
     Transform& bar = *c.Find("HealthBar");
     GameObject& fill = MakeRect("Fill", bar, {0, 0}, {312, 18}).gameObject();
     auto* image = fill.AddComponent<Image>();
-    image->color = Color(0.85f, 0.15f, 0.15f, 1.0f);
+    image->color = Color(0.2f, 0.8f, 0.3f, 1.0f);
     image->type = ImageType::Filled;
     image->fillMethod = FillMethod::Horizontal;
     image->raycastTarget = false;
@@ -133,7 +133,9 @@ void WireHeroControls(GameObject& hero, GameObject& camera, GameObject& controls
         Debug::LogError("[hero] WireHeroControls needs the placed hero and player manager; the controls stay unwired");
         return;
     }
+    manager->robot = &hero;
     manager->robotController = controller;
+    manager->currentPlayer = &hero.transform();
     manager->robotCam = camera.GetComponent<QRV::TaviroCamera>();
 
     GameObject* flight = At(controls, "FlightControls");

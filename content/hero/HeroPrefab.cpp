@@ -127,7 +127,9 @@ QRV::Rope* BuildRope(GameObject& body) {
     line->useWorldSpace = false;
     line->SetWidth(0.05f, 0.03f);
     line->SetColors(Color(0.95f, 0.95f, 0.9f, 1.0f), Color(0.8f, 0.8f, 0.75f, 1.0f));
-    line->SetSharedMaterial(std::make_shared<Material>());
+    auto material = std::make_shared<Material>();
+    material->SetColor(Color::white);
+    line->SetSharedMaterial(material);
     line->SetEnabled(false);
     auto* audio = ropeObject->AddComponent<AudioSource>();
     audio->clip = AudioClip::Load("rope_shot");
