@@ -8,9 +8,10 @@
 namespace QRV {
 
 void LockCameraDuringClimbing::Start() {
-    if (PlayerManager::instance) m_TaviroController = PlayerManager::instance->robotController;
+    if (PlayerManager::instance && PlayerManager::instance->robotController)
+        m_TaviroController = PlayerManager::instance->robotController;
     if (m_TaviroController && m_TaviroController->cameraTrans)
-        tqCam = m_TaviroController->cameraTrans->GetComponent<TaviroCamera>();
+        if (auto* cam = m_TaviroController->cameraTrans->GetComponent<TaviroCamera>()) tqCam = cam;
     InvokeRepeating("LockCamera", kPeriod, kPeriod, [this] { LockCamera(); });
 }
 

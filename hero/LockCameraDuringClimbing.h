@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the camera behind a climbing hero: every 3 s (first after 3 s) it soft-resets the hero camera over
 // camResetTimeInSeconds while he climbs and the look pad is not held. The controller comes from the
-// active-player manager and the camera from the controller's camera object when this starts.
+// active-player manager and the camera from the controller's camera object when this starts; what is not
+// found there keeps the scene's value.
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/input/TouchPad.h"

@@ -1,11 +1,14 @@
 // Flight on the fly button and the glide of a fast fall from a height, on the game's hero.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/math/Mathf.h"
 #include "hero/EventManager.h"
+#include "hero/LockCameraDuringClimbing.h"
 #include "hero/PlayerManager.h"
 #include "tests/hero/RopeKit.h"
 
@@ -134,6 +137,8 @@ TEST(GlideTest, AFastFallGlidesOnlyWithFiveMetresOfFreeDropBelow) {
 
 TEST(GlideTest, ASlowFallDoesNotGlideAndLandingEndsAGlide) {
     RopeScene s({0.0f, 30.0f, 0.0f});
+    ASSERT_TRUE(s.hero.controller->particle);
+    EXPECT_FALSE(s.hero.controller->particle->activeSelf());
     s.hero.body->SetVelocity({0.0f, -5.0f, 0.0f});
     s.world.AdvanceSeconds(0.04f);
     EXPECT_FALSE(s.airborne->isGliding);
@@ -146,6 +151,7 @@ TEST(GlideTest, ASlowFallDoesNotGlideAndLandingEndsAGlide) {
     s.world.AdvanceSeconds(0.5f);
     EXPECT_FALSE(s.airborne->isGliding);
     EXPECT_FALSE(s.hero.controller->isGliding);
+    EXPECT_TRUE(s.hero.controller->particle->activeSelf()) << "the glide landing shows the landing effect";
 }
 
 TEST(GlideTest, AJumpsShortGroundRayIsRestoredOnceTheHeroFalls) {
@@ -159,6 +165,24 @@ TEST(GlideTest, AJumpsShortGroundRayIsRestoredOnceTheHeroFalls) {
     EXPECT_FLOAT_EQ(s.hero.controller->groundCheckDistance, original) << "back to its length when falling";
     s.world.AdvanceSeconds(1.5f);
     EXPECT_TRUE(s.hero.controller->isGrounded);
+}
+
+TEST(ClimbingCameraTest, EveryThreeSecondsAClimbingHerosCameraTurnsBackBehindHim) {
+    RopeScene s;
+    herotest::Block("Tower", "Buildings", {0.0f, 10.0f, 20.0f}, {16.0f, 20.0f, 20.0f});
+    auto* manager = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+    manager->robotController = s.hero.controller;
+    manager->robotCam = s.hero.camera;
+    GameObject::Create("ClimbCamera")->AddComponent<QRV::LockCameraDuringClimbing>()->tqCam = s.hero.camera;
+    s.world.StepFrames(1);
+    s.PressRope();
+    for (int i = 0; i < 180 && !s.rope->isClimbing; ++i) s.world.StepFrames(1);
+    ASSERT_TRUE(s.rope->isClimbing);
+    s.hero.camera->mouseX = 70.0f;  // the player looked away along the wall
+    s.world.AdvanceSeconds(0.5f);
+    EXPECT_NEAR(s.hero.camera->mouseX, 70.0f, 1.0f);
+    s.world.AdvanceSeconds(3.0f);
+    EXPECT_LT(std::fabs(engine::Mathf::DeltaAngle(s.hero.camera->mouseX, s.hero.t().eulerAngles().y)), 3.0f);
 }
 
 }  // namespace
