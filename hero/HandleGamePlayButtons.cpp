@@ -22,12 +22,16 @@ void HandleGamePlayButtons::Start() { taviroController = GetComponent<TaviroCont
 bool HandleGamePlayButtons::RopeTargetAhead() const {
     if (!camera) return false;
     const engine::Transform& cam = camera->transform();
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(cam.position(), cam.forward().normalized(), hit, maxDisance, ropeLayerMask,
-                                  engine::QueryTriggerInteraction::Ignore))
+    const engine::Transform& self = transform();
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(cam.position(), cam.forward().normalized(),
+                                                                     maxDisance, ropeLayerMask,
+                                                                     engine::QueryTriggerInteraction::Ignore)) {
+        // The camera looks past the hero; his own body is no target.
+        if (hit.transform && (hit.transform == &self || hit.transform->IsChildOf(self))) continue;
+        for (std::string_view tag : kRopeTargetTags)
+            if (hit.collider && hit.collider->CompareTag(tag)) return true;
         return false;
-    for (std::string_view tag : kRopeTargetTags)
-        if (hit.collider && hit.collider->CompareTag(tag)) return true;
+    }
     return false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Shows and hides the HUD's ground-ability, flight and rope buttons from the hero's state, every frame once the
 // controller on the same object was found. The rope button shows when the camera looks, within maxDisance,
-// at something the rope can take (tags "Buildings", "TrafficCar", "Police", "Enemy", "NPC"), also in the air.
+// at something the rope can take (tags "Buildings", "TrafficCar", "Police", "Enemy", "NPC"), also in the air;
+// the hero's own body (this object and its children) does not block that look.
 #include <vector>
 
 #include "engine/core/GameObject.h"

@@ -62,4 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
                       RopeCase{"TornadoHides", 100, "Buildings", true, false, false, true, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
+TEST(RopeButtonLookTest, TheHerosOwnBodyBetweenCameraAndBuildingDoesNotHideTheRopeButton) {
+    engine::testing::World world;
+    auto* building = engine::GameObject::Create("Building");
+    building->SetTag("Buildings");
+    building->AddComponent<engine::BoxCollider>()->SetSize({20, 20, 2});
+    building->transform().SetPosition({0, 1, 20});
+    auto hero = herotest::BuildHero({}, nullptr, false, false, {0, 1, 0});
+    auto* rope = engine::GameObject::Create("RopeButton");
+    auto* buttons = hero.root->AddComponent<QRV::HandleGamePlayButtons>();
+    buttons->ropeButton = rope;
+    buttons->camera = engine::GameObject::Create("Cam");
+    buttons->camera->transform().SetPosition({0, 1, -4});  // behind him, looking through him
+    world.AdvanceSeconds(0.1f);
+    EXPECT_TRUE(rope->activeSelf());
+}
+
 }  // namespace
