@@ -112,8 +112,8 @@ void BuildCity() {
                                                : Place("TimeManager").GetComponent<TimeManager>();
     sidegame::BindSecretModeHud(ui, secretMode, Place("SecretModeHud", &secretMode.transform()), timer);
 
-    // The hero's rope, flight and health controls, the player manager and the tween driver; crates and parked
-    // bodies near the start to try the rope's drag on.
+    // The hero's rope, flight and health controls, the player manager and the tween driver; crates near the start
+    // to try the rope's drag on (the kerb cars below, tagged "TrafficCar", take it too).
     Place(std::string(hero::kTweenerPrefab));
     GameObject& playerManager = Place(std::string(hero::kPlayerManagerPrefab));
     GameObject& heroControls = Place(std::string(hero::kHeroControlsPrefab));
@@ -121,8 +121,6 @@ void BuildCity() {
     hero::WireHeroControls(player, camera, heroControls, playerManager, jump ? &jump->gameObject() : nullptr);
     Place(std::string(hero::kRopeCratePrefab)).transform().SetPosition(home + Vector3(-5, 0.5f, 4));
     Place(std::string(hero::kRopeCratePrefab)).transform().SetPosition(home + Vector3(-6, 0.5f, -5));
-    Place(std::string(hero::kParkedBodyPrefab)).transform().SetPosition(home + Vector3(-6, 0, 12));
-    Place(std::string(hero::kParkedBodyPrefab)).transform().SetPosition(home + Vector3(-6, 0, -14));
 
     Place("PermanentUI");
     Place("Messages");
