@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/storage/JsonDocument.h"
 #include "engine/storage/Resources.h"
 
 namespace app {
@@ -63,7 +64,7 @@ KeyMap KeyMap::Defaults() {
 
 KeyMap KeyMap::Parse(std::string_view text, std::string_view source) {
     KeyMap m = Defaults();
-    const json doc = json::parse(text, nullptr, false);
+    const json doc = engine::json::ParseDocument(text, /*allowComments=*/false).document;
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Debug::LogError("[input] " + std::string(source) + " is not a JSON object; using the default key map");
         return m;
@@ -97,7 +98,7 @@ KeyMap KeyMap::Parse(std::string_view text, std::string_view source) {
         if (!doc.contains(key)) return;
         if (!doc[key].is_number() || doc[key].get<double>() < lo || doc[key].get<double>() > hi)
             return Warn(source, std::string("'") + key + "' is not a number in range");
-        out = doc[key].get<float>();
+        out = static_cast<float>(doc[key].get<double>());
     };
     number("padLookSpeed", m.padLookSpeed, 0.0f, 1000.0f);
     number("padDeadZone", m.padDeadZone, 0.0f, 0.95f);

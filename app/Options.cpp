@@ -1,7 +1,11 @@
 #include "app/Options.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/math/Saturate.h"
 
 namespace app {
 
@@ -11,6 +15,15 @@ std::optional<double> Number(const std::string& s) {
     const double v = std::strtod(s.c_str(), &end);
     if (s.empty() || end != s.c_str() + s.size()) return std::nullopt;
     return v;
+}
+
+// Huge counts saturate (casting them to int would be undefined), with a line saying so.
+int WholeNumber(const char* option, double n) {
+    const int whole = engine::math::SaturatingCast<int>(n);
+    if (static_cast<double>(whole) != n)
+        engine::Debug::LogWarning("[app] " + std::string(option) + " " + std::to_string(n) + " is out of range; using " +
+                                  std::to_string(whole));
+    return whole;
 }
 }  // namespace
 
@@ -77,7 +90,7 @@ std::variant<Options, OptionsError> ParseOptions(const std::vector<std::string>&
         else if (a == "--vsync") o.vsync = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--verbose") o.verbose = true;
-        else if (a == "--data-dir") { if (!value(o.dataDir)) return OptionsError{a + " needs a folder"}; }
+        else if (a == "--data-dir") { if (!value(o.dataDir) || o.dataDir.empty()) return OptionsError{a + " needs a folder"}; }
         else if (a == "--scene") { if (!value(o.scene)) return OptionsError{a + " needs a scene name"}; }
         else if (a == "--device") { if (!value(o.deviceFile)) return OptionsError{a + " needs a file"}; }
         else if (a == "--script") { if (!value(o.scriptFile)) return OptionsError{a + " needs a file"}; }
@@ -97,8 +110,8 @@ std::variant<Options, OptionsError> ParseOptions(const std::vector<std::string>&
             o.frames = static_cast<int>(*n);
         } else if (a == "--seed") {
             auto n = value(v) ? Number(v) : std::nullopt;
-            if (!n || *n != static_cast<int>(*n)) return OptionsError{"--seed needs a whole number"};
-            o.seed = static_cast<int>(*n);
+            if (!n || !std::isfinite(*n) || std::trunc(*n) != *n) return OptionsError{"--seed needs a whole number"};
+            o.seed = WholeNumber("--seed", *n);
         } else if (a == "--city-seed") {
             auto n = value(v) ? Number(v) : std::nullopt;
             if (!n || *n != std::floor(*n) || *n < -2147483648.0 || *n > 2147483647.0)

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/File.h"
+#include "engine/storage/JsonDocument.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace app {
@@ -48,7 +49,12 @@ nlohmann::json ToJson(const StateSnapshot& s) {
 }
 
 bool WriteStateDump(const std::string& path, const StateSnapshot& snapshot) {
-    if (!engine::File::WriteAllTextAtomic(path, ToJson(snapshot).dump(2) + "\n")) {
+    // The rename would replace whatever sits at the path; only a plain file (or nothing) may be replaced.
+    if (!engine::File::IsRegularOrAbsent(path)) {
+        engine::Debug::LogError("[app] refused to write the state dump to " + path + ": it is not a regular file");
+        return false;
+    }
+    if (!engine::File::WriteAllTextAtomic(path, engine::json::DumpSafe(ToJson(snapshot), 2) + "\n")) {
         engine::Debug::LogError("[app] could not write the state dump to " + path);
         return false;
     }

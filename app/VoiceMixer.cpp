@@ -5,11 +5,23 @@
 #include <functional>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/WavHeader.h"
+#include "engine/core/Log.h"
+#include "engine/math/Saturate.h"
 
 namespace app {
 
 std::shared_ptr<const StereoPcm> ConvertSamples(const engine::AudioClip& clip, int rate) {
-    if (!clip.hasData() || clip.channels() <= 0 || clip.frequency() <= 0 || rate <= 0) return nullptr;
+    if (!clip.hasData() || rate <= 0) return nullptr;
+    // Clips made in code skip the file checks; an absurd one must not ask for gigabytes.
+    if (clip.channels() < 1 || clip.channels() > engine::kMaxWavChannels || clip.frequency() < 1 ||
+        clip.frequency() > engine::kMaxWavSampleRate ||
+        static_cast<double>(clip.data().size()) / clip.channels() / clip.frequency() > engine::kMaxWavSeconds) {
+        engine::Debug::LogWarning("[audio] clip '" + clip.name() + "' is refused: " + std::to_string(clip.channels()) +
+                                  " channels at " + std::to_string(clip.frequency()) + " Hz, " +
+                                  std::to_string(clip.data().size()) + " samples");
+        return nullptr;
+    }
     const std::vector<float>& in = clip.data();
     const int channels = clip.channels();
     const auto srcFrames = static_cast<long>(in.size() / static_cast<std::size_t>(channels));
@@ -35,7 +47,9 @@ std::shared_ptr<const StereoPcm> PlaceholderTone(const std::string& name, float 
     constexpr float kLevel = 0.25f;
     const std::size_t h = std::hash<std::string>{}(name);
     const float hz = 330.0f + static_cast<float>(h % 550);  // 330..880 Hz, distinct per sound
-    const int frames = std::max(1, static_cast<int>(std::max(lengthSeconds, kBeepSeconds) * static_cast<float>(rate)));
+    // NaN and absurd lengths fall back to the beep alone / the longest clip allowed.
+    const float seconds = std::isnan(lengthSeconds) ? kBeepSeconds : std::clamp(lengthSeconds, kBeepSeconds, engine::kMaxWavSeconds);
+    const int frames = std::max(1, engine::math::SaturatingCast<int>(static_cast<double>(seconds) * rate));
     const int beep = std::min(frames, static_cast<int>(kBeepSeconds * static_cast<float>(rate)));
     auto pcm = std::make_shared<StereoPcm>();
     pcm->samples.assign(static_cast<std::size_t>(frames) * 2, 0.0f);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/device/Application.h"
+#include "engine/storage/JsonDocument.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "platform/ads/MobileAds.h"
@@ -33,11 +34,11 @@ FirebaseManager& FirebaseManager::Instance() {
 }
 
 void FirebaseManager::ParseThresholds() {
-    const auto doc = nlohmann::json::parse(LTVjson, nullptr, false);
+    const auto doc = engine::json::ParseDocument(LTVjson, /*allowComments=*/false).document;
     if (!doc.is_object() || !doc.contains("ltvjson") || !doc["ltvjson"].is_object()) return;
     const auto& ltv = doc["ltvjson"];
     auto read = [&](const char* key, double& out) {
-        if (ltv.contains(key) && ltv[key].is_number()) out = static_cast<double>(ltv[key].get<float>());
+        if (ltv.contains(key) && ltv[key].is_number()) out = ltv[key].get<double>();
     };
     read("AdLTV_OneDay_Top10Percent", LtvDay1Top10);
     read("AdLTV_OneDay_Top20Percent", LtvDay1Top20);

@@ -5,6 +5,7 @@
 #include "engine/core/ObjectApi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PerRun.h"
+#include "engine/storage/JsonDocument.h"
 #include "platform/analytics/AppsFlyer.h"
 #include "platform/analytics/FirebaseMessaging.h"
 #include "services/FirebaseManager.h"
@@ -52,7 +53,7 @@ void Zorvanta_AppsFlyer::initAppsFlyer() {
         Zorvanta_AppsFlyer* wrapper = self.get();
         if (!wrapper) return;
         wrapper->isAppsFlyerInitialized = true;
-        const auto data = nlohmann::json::parse(json, nullptr, false);
+        const auto data = engine::json::ParseDocument(json, /*allowComments=*/false).document;
         const auto text = [&](const char* key) {
             return data.is_object() && data.contains(key) && data[key].is_string() ? data[key].get<std::string>()
                                                                                    : std::string("Unknown");

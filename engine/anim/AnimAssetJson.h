@@ -13,6 +13,7 @@
 
 #include "engine/anim/AnimationWorld.h"
 #include "engine/core/Log.h"
+#include "engine/storage/JsonDocument.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/Resources.h"
 
@@ -22,13 +23,12 @@ namespace engine::anim_detail {
 // when the text does not parse or is not an object. Comments are allowed.
 inline std::optional<nlohmann::json> ParseAssetDocument(std::string_view text, std::string_view kind,
                                                         const std::string& source) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::exception& e) {
-        Debug::LogError("[anim] " + std::string(kind) + " " + source + " does not parse: " + e.what());
+    json::ParsedDocument parsed = json::ParseDocument(text);
+    if (!parsed.ok()) {
+        Debug::LogError("[anim] " + std::string(kind) + " " + source + " " + parsed.problem);
         return std::nullopt;
     }
+    nlohmann::json doc = std::move(parsed.document);
     if (!doc.is_object()) {
         Debug::LogError("[anim] " + std::string(kind) + " " + source + " is not a JSON object");
         return std::nullopt;
@@ -48,8 +48,8 @@ inline std::any ReadArgument(const nlohmann::json& j) {
     const auto it = j.find("arg");
     if (it == j.end() || it->is_null()) return {};
     if (it->is_boolean()) return it->get<bool>();
-    if (it->is_number_integer() || it->is_number_unsigned()) return it->get<int>();
-    if (it->is_number()) return it->get<float>();
+    if (int i = 0; (it->is_number_integer() || it->is_number_unsigned()) && json::ReadValue(*it, i)) return i;
+    if (float f = 0.0f; it->is_number() && json::ReadValue(*it, f)) return f;
     if (it->is_string()) return it->get<std::string>();
     return {};
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimAssetJson.h"
+#include "engine/math/Saturate.h"
 #include "engine/anim/AnimationWorld.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -69,8 +70,8 @@ void ReadParameters(const Json& doc, AnimatorController& c, const ParseContext& 
         if (d != p.end()) {
             if (d->is_boolean()) def.defaultBool = d->get<bool>();
             else if (d->is_number()) {
-                def.defaultFloat = d->get<float>();
-                def.defaultInt = static_cast<int>(def.defaultFloat);
+                def.defaultFloat = math::SaturatingFloat(d->get<double>());
+                def.defaultInt = math::SaturatingCast<int>(d->get<double>());
                 def.defaultBool = def.defaultFloat != 0.0f;
             }
         }

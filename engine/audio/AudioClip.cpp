@@ -52,7 +52,8 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view name) {
     std::string problem = "not found";
     if (path && EndsWithWav(*path)) {
         if (const auto bytes = File::ReadAllBytes(*path)) {
-            if (const auto info = ParseWavHeader(*bytes)) {
+            std::string why;
+            if (const auto info = ParseWavHeader(*bytes, &why)) {
                 clip->length_ = info->lengthSeconds();
                 clip->channels_ = info->channels;
                 clip->frequency_ = info->sampleRate;
@@ -60,7 +61,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view name) {
                 clip->path_ = *path;
                 clip->placeholder_ = false;
             } else {
-                problem = "not a readable WAV file";
+                problem = "not a readable WAV file (" + why + ")";
             }
         } else {
             problem = "unreadable";

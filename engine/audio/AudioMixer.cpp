@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/storage/JsonDocument.h"
+#include "engine/storage/JsonRecord.h"
 #include "engine/storage/Resources.h"
 
 namespace engine {
@@ -43,11 +45,9 @@ std::shared_ptr<AudioMixer> AudioMixer::Load(std::string_view assetName) {
     const auto text = Resources::LoadText(key);
     nlohmann::json doc;
     if (text) {
-        try {
-            doc = nlohmann::json::parse(*text, nullptr, true, /*ignore_comments=*/true);
-        } catch (const nlohmann::json::exception& e) {
-            Debug::LogError("[audio] mixer " + key + " does not parse: " + e.what());
-        }
+        json::ParsedDocument parsed = json::ParseDocument(*text);
+        if (parsed.ok()) doc = std::move(parsed.document);
+        else Debug::LogError("[audio] mixer " + key + " " + parsed.problem);
     } else {
         Debug::LogError("[audio] mixer '" + key + "' not found; using a single Master group");
     }
@@ -56,14 +56,18 @@ std::shared_ptr<AudioMixer> AudioMixer::Load(std::string_view assetName) {
     if (const auto g = doc.find("groups"); g != doc.end() && g->is_array())
         for (const auto& p : *g)
             if (p.is_string()) paths.push_back(p.get<std::string>());
-    const std::string name = doc.value("name", key);
+    std::string name = key;
+    json::ReadField(doc, "name", name);
     auto mixer = Create(name, paths);
     if (const auto ex = doc.find("exposed"); ex != doc.end() && ex->is_array())
         for (const auto& e : *ex) {
             if (!e.is_object()) continue;
-            const std::string param = e.value("name", std::string());
-            const std::string group = e.value("group", std::string());
-            const float def = e.contains("default") && e["default"].is_number() ? e["default"].get<float>() : 0.0f;
+            std::string param;
+            std::string group;
+            float def = 0.0f;
+            json::ReadField(e, "name", param);
+            json::ReadField(e, "group", group);
+            json::ReadField(e, "default", def);
             if (param.empty() || !mixer->ExposeVolume(param, group, def))
                 Debug::LogWarning("[audio] mixer " + key + ": exposed parameter '" + param + "' on group '" + group +
                                   "' is skipped");

@@ -21,8 +21,12 @@ std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
 
 }  // namespace
 
-std::optional<WavInfo> ParseWavHeader(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 12 || !IsTag(bytes, 0, "RIFF") || !IsTag(bytes, 8, "WAVE")) return std::nullopt;
+std::optional<WavInfo> ParseWavHeader(std::span<const std::uint8_t> bytes, std::string* problem) {
+    auto refuse = [problem](std::string why) -> std::optional<WavInfo> {
+        if (problem) *problem = std::move(why);
+        return std::nullopt;
+    };
+    if (bytes.size() < 12 || !IsTag(bytes, 0, "RIFF") || !IsTag(bytes, 8, "WAVE")) return refuse("not a RIFF/WAVE file");
     WavInfo info;
     bool haveFormat = false;
     std::size_t at = 12;
@@ -30,7 +34,7 @@ std::optional<WavInfo> ParseWavHeader(std::span<const std::uint8_t> bytes) {
         const std::uint32_t size = U32(bytes, at + 4);
         const std::size_t body = at + 8;
         if (IsTag(bytes, at, "fmt ")) {
-            if (size < 16 || body + 16 > bytes.size()) return std::nullopt;
+            if (size < 16 || body + 16 > bytes.size()) return refuse("a short format chunk");
             info.format = U16(bytes, body);
             info.channels = U16(bytes, body + 2);
             info.sampleRate = static_cast<int>(U32(bytes, body + 4));
@@ -39,19 +43,28 @@ std::optional<WavInfo> ParseWavHeader(std::span<const std::uint8_t> bytes) {
             if (info.format == 0xFFFE && size >= 26 && body + 26 <= bytes.size()) info.format = U16(bytes, body + 24);
             haveFormat = true;
         } else if (IsTag(bytes, at, "data")) {
-            if (!haveFormat || info.channels <= 0 || info.sampleRate <= 0 || info.bitsPerSample < 8)
-                return std::nullopt;
+            if (!haveFormat) return refuse("samples before the format");
+            // Absurd formats would make the mixer resample into gigabytes (a 1 Hz clip at 48 kHz).
+            if (info.channels < 1 || info.channels > kMaxWavChannels)
+                return refuse(std::to_string(info.channels) + " channels");
+            if (info.sampleRate < kMinWavSampleRate || info.sampleRate > kMaxWavSampleRate)
+                return refuse("a sample rate of " + std::to_string(info.sampleRate) + " Hz");
+            if (info.bitsPerSample != 8 && info.bitsPerSample != 16 && info.bitsPerSample != 24 &&
+                info.bitsPerSample != 32)
+                return refuse(std::to_string(info.bitsPerSample) + " bits per sample");
             const std::size_t available = bytes.size() - body;
             info.dataBytes = static_cast<std::uint32_t>(size <= available ? size : available);
             info.dataOffset = body;
+            if (info.lengthSeconds() > kMaxWavSeconds)
+                return refuse("a length of " + std::to_string(info.lengthSeconds()) + " s");
             return info;
         }
         // Chunks are padded to an even size.
         const std::size_t next = body + size + (size & 1u);
-        if (next <= at) return std::nullopt;
+        if (next <= at) return refuse("a broken chunk list");
         at = next;
     }
-    return std::nullopt;
+    return refuse(haveFormat ? "no samples" : "no format");
 }
 
 std::vector<float> DecodeWavSamples(std::span<const std::uint8_t> bytes, const WavInfo& info) {

@@ -1,9 +1,11 @@
 #pragma once
 // Reads the format and size of a RIFF/WAVE file, and its samples when they are PCM 8/16/24/32-bit or float
-// 32-bit. Every read is bounds-checked: a short, foreign or inconsistent file answers nullopt.
+// 32-bit. Every read is bounds-checked: a short, foreign or inconsistent file answers nullopt, and so does one
+// whose format is absurd for a game sound (see the limits below), with the reason in `problem`.
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -23,7 +25,12 @@ struct WavInfo {
     float lengthSeconds() const { return sampleRate > 0 ? static_cast<float>(frameCount()) / sampleRate : 0.0f; }
 };
 
-std::optional<WavInfo> ParseWavHeader(std::span<const std::uint8_t> bytes);
+inline constexpr int kMinWavSampleRate = 1000;
+inline constexpr int kMaxWavSampleRate = 384000;
+inline constexpr int kMaxWavChannels = 8;
+inline constexpr float kMaxWavSeconds = 30.0f * 60.0f;
+
+std::optional<WavInfo> ParseWavHeader(std::span<const std::uint8_t> bytes, std::string* problem = nullptr);
 // Interleaved samples in -1..1; empty for formats it does not decode.
 std::vector<float> DecodeWavSamples(std::span<const std::uint8_t> bytes, const WavInfo& info);
 

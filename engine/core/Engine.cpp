@@ -569,7 +569,9 @@ void Engine::Step(float unscaledDelta) {
     Time::s_unscaledDeltaTime = dt;
     Time::s_unscaledTime += dt;
     Time::s_realtime += dt;
-    Time::s_deltaTime = std::min(dt, Time::s_maximumDeltaTime) * Time::s_timeScale;
+    // The cap bounds game time per frame, so it applies after scaling: at time scale 2 a long hitch still runs
+    // at most maximumDeltaTime of fixed steps.
+    Time::s_deltaTime = std::min(dt * Time::s_timeScale, Time::s_maximumDeltaTime);
     Time::s_time += Time::s_deltaTime;
 
     engine::Device::PollLowMemoryWarnings(Time::s_realtime);

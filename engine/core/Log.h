@@ -1,8 +1,9 @@
 #pragma once
 // Engine log. One global switch (`Debug::logEnabled`) turns every line off, the way the device build does at
-// start-up. Lines go to stderr and to an optional capture that tests read.
+// start-up. Lines go to stderr and to an optional capture that tests read. Every line is one line: see Sanitize.
 // Levels: Info is detail, Notice the few lines a player running the program should see (a scene load), then
 // warnings and errors. `echoLevel` only filters what reaches stderr; the capture keeps every level.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ public:
     static void LogWarning(std::string_view text);
     static void LogError(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
+
+    // What a line becomes before it is written: control characters escaped (\n, \x1b...), and a line longer
+    // than kMaxLineBytes cut in the middle with a note of how much was cut.
+    static std::string Sanitize(std::string_view text);
+    static constexpr std::size_t kMaxLineBytes = 4096;
 
     // The persistent log switch. Off: nothing is written or captured.
     static bool logEnabled;

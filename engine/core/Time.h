@@ -1,5 +1,5 @@
 #pragma once
-// Frame time. `deltaTime` is scaled and capped by `maximumDeltaTime`; inside FixedUpdate and physics callbacks
+// Frame time. `deltaTime` is scaled, then capped by `maximumDeltaTime`; inside FixedUpdate and physics callbacks
 // it answers `fixedDeltaTime`. Headless runs advance a fixed frame time, so `realtimeSinceStartup` is the
 // unscaled clock there; the window feeds the wall clock.
 namespace engine {
@@ -21,7 +21,7 @@ public:
     static double realtimeAsDouble() { return s_realtime; }
     static int frameCount() { return s_frameCount; }
     static float timeScale() { return s_timeScale; }
-    static void SetTimeScale(float value) { s_timeScale = value < 0.0f ? 0.0f : value; }
+    static void SetTimeScale(float value) { s_timeScale = value >= 0.0f ? value : 0.0f; }  // NaN freezes too
     static float maximumDeltaTime() { return s_maximumDeltaTime; }
     static void SetMaximumDeltaTime(float value) { s_maximumDeltaTime = value; }
     static bool inFixedTimeStep() { return s_inFixedStep; }

@@ -1,5 +1,7 @@
 #include "engine/device/Application.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -56,6 +58,11 @@ bool Application::SetPersistentDataPath(const std::string& dir) {
     std::error_code ec;
     fs::path absolute = fs::absolute(dir, ec);
     auto& state = State();
+    if (dir.empty()) {
+        // An empty folder name would silently mean the player's own data folder.
+        Debug::LogError("Application: an empty data folder name is refused");
+        return false;
+    }
     state.dataPath = ec ? dir : absolute.lexically_normal().string();
     if (!Directory::CreateDirectory(state.dataPath)) return false;
     state.createdPath = state.dataPath;
@@ -97,11 +104,30 @@ NetworkReachability Application::internetReachability() {
 bool Application::isFocused() { return State().focused; }
 void Application::SetFocused(bool focused) { State().focused = focused; }
 
-void Application::OpenURL(const std::string& url) {
+bool Application::IsOpenableURL(std::string_view url) {
+    const auto colon = url.find(':');
+    if (colon == std::string_view::npos) return false;
+    std::string scheme(url.substr(0, colon));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "https" && scheme != "market") return false;
+    if (url.size() == colon + 1) return false;
+    // Spaces and control characters have no place in a link and could smuggle arguments to an opener.
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f;
+    });
+}
+
+bool Application::OpenURL(const std::string& url) {
     auto& state = State();
-    Debug::Log("[device] open URL " + url);
+    if (!IsOpenableURL(url)) {
+        Debug::LogError("Application: refused to open URL " + url + " (only https and store links open)");
+        return false;
+    }
+    Debug::Log("Application: open URL " + url);
     state.lastURL = url;
     if (state.urlOpener) state.urlOpener(url);
+    return true;
 }
 
 const std::string& Application::lastOpenedURL() { return State().lastURL; }
@@ -111,7 +137,7 @@ void Application::SetURLOpener(std::function<void(const std::string&)> opener) {
 
 void Application::Quit(int exitCode) {
     auto& state = State();
-    if (!state.quitRequested) Debug::Log("[device] quit requested");
+    if (!state.quitRequested) Debug::Log("Application: quit requested");
     state.quitRequested = true;
     state.quitExitCode = exitCode;
 }

@@ -7,6 +7,7 @@
 // otherwise $XDG_DATA_HOME/rooftop, otherwise ~/.local/share/rooftop; it is created when first asked for.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/device/Device.h"
 
@@ -40,8 +41,10 @@ public:
     static bool isFocused();
     static void SetFocused(bool focused);
 
-    // Logs and records the URL; the window may hook a real opener.
-    static void OpenURL(const std::string& url);
+    // Logs and records the URL; the window may hook a real opener. Only https links and the store's
+    // `market:` links open (links come from data files); anything else is refused with a log line.
+    static bool OpenURL(const std::string& url);
+    static bool IsOpenableURL(std::string_view url);
     static const std::string& lastOpenedURL();
     static void SetURLOpener(std::function<void(const std::string&)> opener);
 

@@ -1,9 +1,12 @@
 #include "engine/storage/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -60,13 +63,37 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 std::string TemporaryPathFor(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
     fs::path folder = target.parent_path();
-    std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter.fetch_add(1));
+    std::string name = "." + target.filename().string() + std::string(kTemporaryMark) + std::to_string(::getpid()) +
+                       "-" + std::to_string(counter.fetch_add(1));
     return (folder / name).string();
 }
+
+// The writer's process id of a temporary file name ".<target>.tmp-<pid>-<n>", or 0 when it is not one.
+pid_t TemporaryWriter(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return 0;
+    const auto mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark < 2) return 0;
+    const std::string rest = name.substr(mark + kTemporaryMark.size());
+    const auto dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 >= rest.size()) return 0;
+    long long pid = 0;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (i == dash) continue;
+        if (rest[i] < '0' || rest[i] > '9') return 0;
+        if (i < dash) {
+            pid = pid * 10 + (rest[i] - '0');
+            if (pid > INT32_MAX) return 0;
+        }
+    }
+    return static_cast<pid_t>(pid);
+}
+
+bool ProcessRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 // Makes the rename itself durable. Best effort: some filesystems refuse fsync on folders.
 void SyncFolder(const fs::path& folder) {
@@ -140,6 +167,55 @@ bool File::WriteAllBytesAtomic(const std::string& path, std::span<const std::uin
 bool File::Exists(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+bool File::IsRegularOrAbsent(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+    return S_ISREG(info.st_mode);
+}
+
+bool File::AppendRotating(const std::string& path, std::string_view text, std::uint64_t rotateAtBytes) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uint64_t>(info.st_size) >= rotateAtBytes) {
+        if (::rename(path.c_str(), (path + ".1").c_str()) != 0)
+            Debug::LogWarning("File: could not rotate '" + path + "': " + ErrnoText());
+    }
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644));
+    if (!fd.valid()) {
+        Debug::LogError("File: could not open '" + path + "' to append: " + ErrnoText());
+        return false;
+    }
+    // O_NOFOLLOW stops a symlink; a FIFO or device node opened here would block or write elsewhere.
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        Debug::LogError("File: '" + path + "' is not a regular file; nothing appended");
+        return false;
+    }
+    if (!WriteAll(fd.get(), reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) {
+        Debug::LogError("File: could not append to '" + path + "': " + ErrnoText());
+        return false;
+    }
+    return true;
+}
+
+int File::RemoveStaleTemporaries(const std::string& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t writer = TemporaryWriter(name);
+        if (writer <= 0 || writer == ::getpid() || ProcessRunning(writer)) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+        else Debug::LogWarning("File: could not remove the stale temporary '" + it->path().string() + "'");
+    }
+    if (removed > 0)
+        Debug::Log("File: removed " + std::to_string(removed) + " temporary files left by an interrupted save in '" +
+                   folder + "'");
+    return removed;
 }
 
 bool File::Delete(const std::string& path) {

@@ -24,6 +24,17 @@ public:
 
     // True for an existing regular file.
     static bool Exists(const std::string& path);
+    // True when nothing is at `path` or it is a regular file itself (a symlink, device, FIFO or folder is not).
+    static bool IsRegularOrAbsent(const std::string& path);
+
+    // Appends to a log-like file without following a symlink at `path`. When the file has reached
+    // `rotateAtBytes` it is first renamed to `path` + ".1" (replacing an older one), so it never grows without
+    // bound. False (logged) when the file cannot be opened or written.
+    static bool AppendRotating(const std::string& path, std::string_view text, std::uint64_t rotateAtBytes);
+
+    // Removes the temporary files that atomic writes in `folder` left behind when the program was killed
+    // mid-save: those whose writing process is no longer running. Answers how many were removed.
+    static int RemoveStaleTemporaries(const std::string& folder);
     // True when the file is gone afterwards (removed, or was never there).
     static bool Delete(const std::string& path);
 

@@ -33,7 +33,7 @@ bool ReadValue(const nlohmann::json& v, std::string& out) {
 namespace detail {
 
 void LogIllTyped(std::string_view key, const nlohmann::json& value, std::string_view expected) {
-    std::string shown = value.dump();
+    std::string shown = DumpSafe(value);
     if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
     Debug::LogWarning("[json] field '" + std::string(key) + "' is " + shown + ", expected " + std::string(expected) +
                       "; the default is kept");

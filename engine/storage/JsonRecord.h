@@ -15,7 +15,8 @@
 //   - nested records: a JSON object, read by a free function `void ReadJson(const nlohmann::json&, T&)` found
 //     next to T (argument-dependent lookup); its own fields keep their defaults the same way.
 //
-// ParseRecord parses a whole document (comments allowed); when the text does not parse, is not an object, or
+// ParseRecord parses a whole document (comments allowed, depth and size bounded, see JsonDocument.h); when the
+// text does not parse, is not an object, or
 // the reader throws, it logs an error naming the record and the record keeps every default.
 #include <cmath>
 #include <concepts>
@@ -28,6 +29,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/storage/JsonDocument.h"
 
 namespace engine::json {
 
@@ -161,13 +164,12 @@ bool ReadField(const nlohmann::json& j, const char* key, T& field) {
 template <class T, class ReadFn>
     requires std::invocable<ReadFn&, const nlohmann::json&, T&>
 bool ParseRecord(std::string_view text, T& record, ReadFn&& readFn, std::string_view recordName = "record") {
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::exception& e) {
-        detail::LogRecordError(recordName, std::string("does not parse: ") + e.what());
+    ParsedDocument parsed = ParseDocument(text);
+    if (!parsed.ok()) {
+        detail::LogRecordError(recordName, parsed.problem);
         return false;
     }
+    const nlohmann::json& document = parsed.document;
     if (!document.is_object()) {
         detail::LogRecordError(recordName, std::string("is a JSON ") + document.type_name() + ", not an object");
         return false;

@@ -21,6 +21,7 @@ namespace {
 
 struct PrefsState {
     PrefMap values;
+    PrefChanges changes;
     std::unique_ptr<PrefsStore> store;
     bool open = false;
 };
@@ -39,7 +40,13 @@ T GetAs(std::string_view key, T defaultValue) {
     return defaultValue;
 }
 
-void Set(std::string_view key, PrefValue value) { State().values.insert_or_assign(std::string(key), std::move(value)); }
+void Set(std::string_view key, PrefValue value) {
+    auto& state = State();
+    const auto it = state.values.find(key);
+    if (it != state.values.end() && it->second == value) return;  // unchanged: nothing to save over another writer
+    state.changes.keys.emplace(key);
+    state.values.insert_or_assign(std::string(key), std::move(value));
+}
 
 }  // namespace
 
@@ -56,11 +63,18 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(
 bool PlayerPrefs::HasKey(std::string_view key) { return State().values.contains(key); }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    auto& values = State().values;
-    if (auto it = values.find(key); it != values.end()) values.erase(it);
+    auto& state = State();
+    // Marked even when absent here: the file may hold the key as a row this game could not read.
+    state.changes.keys.emplace(key);
+    if (auto it = state.values.find(key); it != state.values.end()) state.values.erase(it);
 }
 
-void PlayerPrefs::DeleteAll() { State().values.clear(); }
+void PlayerPrefs::DeleteAll() {
+    auto& state = State();
+    state.values.clear();
+    state.changes.Clear();
+    state.changes.all = true;
+}
 
 bool PlayerPrefs::Save() {
     auto& state = State();
@@ -69,7 +83,9 @@ bool PlayerPrefs::Save() {
         return false;
     }
     if (!state.store) return false;
-    return state.store->Save(state.values);
+    if (!state.store->Save(state.values, state.changes)) return false;  // the changes stay for the next try
+    state.changes.Clear();
+    return true;
 }
 
 bool PlayerPrefs::Open(const std::string& dataDir) {
@@ -81,6 +97,9 @@ bool PlayerPrefs::Open(const std::string& dataDir) {
         Debug::LogError("[prefs] no data folder '" + dataDir + "'; preferences are kept in memory only");
         return false;
     }
+    state.changes.Clear();
+    // A save killed halfway leaves its temporary file behind; this is the start of a run in that folder.
+    File::RemoveStaleTemporaries(dataDir);
     state.store = PrefsStore::Open(Path::Combine(dataDir, kFileName), state.values);
     return state.store != nullptr;
 }
@@ -91,6 +110,7 @@ void PlayerPrefs::Close() {
     Save();
     state.store.reset();
     state.values.clear();
+    state.changes.Clear();
     state.open = false;
 }
 
@@ -100,6 +120,7 @@ void PlayerPrefs::ResetForTests() {
     auto& state = State();
     state.store.reset();
     state.values.clear();
+    state.changes.Clear();
     state.open = false;
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 // Small player preferences (settings, counters, flags) kept by key.
 //
-// Values live in memory and are readable at once after a set; Save writes the whole set to `prefs.db` in the
-// data folder in one transaction (see PrefsStore for the file). Choices made here:
+// Values live in memory and are readable at once after a set; Save writes what changed since the last save to
+// `prefs.db` in the data folder in one transaction (see PrefsStore for the file). Choices made here:
 //   - A key holds one type; setting it with another type replaces it. A get of the wrong type answers the
 //     caller's default, as does a missing key.
 //   - Open loads the store and replaces what is in memory; Close saves, closes and empties memory (the engine
 //     calls it at quit, so quitting saves). Opening another folder while open closes the first one.
 //   - Sets before Open work in memory; Save before Open writes nothing and warns.
-//   - A damaged store is set aside and the game runs on defaults. When no store can be created at all (an
-//     unwritable folder) the session runs from memory and each Save reports the failure.
+//   - Setting a key to the value it already has is no change. A failed save keeps its changes for the next.
+//   - A damaged store is set aside and the game runs on defaults. When no store can be opened (an unwritable
+//     folder, a store that stays busy or unreadable) the session runs from memory and each Save reports the
+//     failure; the file on disk is left as it was.
+//   - Open first removes temporary files that a killed save left in the folder.
 #include <string>
 #include <string_view>
 #include <vector>

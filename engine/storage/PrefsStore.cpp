@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -27,33 +28,51 @@ struct StatementFinalizer {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-Statement Prepare(sqlite3* db, const char* sql, std::string& problem) {
+// What went wrong, with SQLite's primary result code: only a corrupt file or one that is not a database (or a
+// database of another shape, kForeign) may be set aside; busy, I/O and permission errors leave the file alone.
+struct Problem {
+    static constexpr int kForeign = -1;
+    int code = SQLITE_OK;
+    std::string text;
+
+    void From(sqlite3* db) {
+        code = sqlite3_errcode(db) & 0xff;
+        text = sqlite3_errmsg(db);
+    }
+    void Foreign(std::string why) {
+        code = kForeign;
+        text = std::move(why);
+    }
+    bool damaged() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == kForeign; }
+};
+
+Statement Prepare(sqlite3* db, const char* sql, Problem& problem) {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
-        problem = sqlite3_errmsg(db);
+        problem.From(db);
         sqlite3_finalize(raw);
         return nullptr;
     }
     return Statement(raw);
 }
 
-bool Exec(sqlite3* db, const char* sql, std::string& problem) {
+bool Exec(sqlite3* db, const char* sql, Problem& problem) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    problem = sqlite3_errmsg(db);
+    problem.From(db);
     return false;
 }
 
 // Rolls back unless committed, so every early return leaves the file as it was.
 class Transaction {
 public:
-    Transaction(sqlite3* db, std::string& problem) : db_(db) { begun_ = Exec(db_, "BEGIN IMMEDIATE", problem); }
+    Transaction(sqlite3* db, Problem& problem) : db_(db) { begun_ = Exec(db_, "BEGIN IMMEDIATE", problem); }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction() {
         if (begun_ && !committed_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     bool begun() const { return begun_; }
-    bool Commit(std::string& problem) {
+    bool Commit(Problem& problem) {
         committed_ = Exec(db_, "COMMIT", problem);
         return committed_;
     }
@@ -64,29 +83,34 @@ private:
     bool committed_ = false;
 };
 
-Database OpenFile(const std::string& path, std::string& problem) {
+Database OpenFile(const std::string& path, Problem& problem) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(raw);  // a failed open still hands back a handle to close
     if (rc != SQLITE_OK) {
-        problem = raw ? sqlite3_errmsg(raw) : "out of memory";
+        if (raw) {
+            problem.From(raw);
+        } else {
+            problem.code = SQLITE_NOMEM;
+            problem.text = "out of memory";
+        }
         return nullptr;
     }
     sqlite3_busy_timeout(db.get(), 1000);
     return db;
 }
 
-std::optional<int> CountTables(sqlite3* db, const char* sql, std::string& problem) {
+std::optional<int> CountTables(sqlite3* db, const char* sql, Problem& problem) {
     Statement count = Prepare(db, sql, problem);
     if (!count) return std::nullopt;
     if (sqlite3_step(count.get()) != SQLITE_ROW) {
-        problem = sqlite3_errmsg(db);
+        problem.From(db);
         return std::nullopt;
     }
     return sqlite3_column_int(count.get(), 0);
 }
 
-bool HasExpectedColumns(sqlite3* db, std::string& problem) {
+bool HasExpectedColumns(sqlite3* db, Problem& problem) {
     Statement columns = Prepare(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", problem);
     if (!columns) return false;
     static constexpr const char* kExpected[] = {"key", "type", "value"};
@@ -95,24 +119,24 @@ bool HasExpectedColumns(sqlite3* db, std::string& problem) {
     while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
         if (index >= std::size(kExpected) || !name || std::string_view(name) != kExpected[index]) {
-            problem = "the prefs table has other columns";
+            problem.Foreign("the prefs table has other columns");
             return false;
         }
         ++index;
     }
     if (rc != SQLITE_DONE) {
-        problem = sqlite3_errmsg(db);
+        problem.From(db);
         return false;
     }
     if (index != std::size(kExpected)) {
-        problem = "the prefs table lacks columns";
+        problem.Foreign("the prefs table lacks columns");
         return false;
     }
     return true;
 }
 
 // Makes sure the file holds our schema: creates it in an empty database, refuses a foreign one.
-bool EnsureSchema(sqlite3* db, std::string& problem) {
+bool EnsureSchema(sqlite3* db, Problem& problem) {
     auto prefsTables =
         CountTables(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", problem);
     if (!prefsTables) return false;
@@ -120,7 +144,7 @@ bool EnsureSchema(sqlite3* db, std::string& problem) {
     auto anyTables = CountTables(db, "SELECT count(*) FROM sqlite_master", problem);
     if (!anyTables) return false;
     if (*anyTables > 0) {
-        problem = "a database of another program (no prefs table)";
+        problem.Foreign("a database of another program (no prefs table)");
         return false;
     }
     return Exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)", problem) &&
@@ -148,7 +172,7 @@ std::optional<PrefValue> ReadRowValue(sqlite3_stmt* row, std::string_view type) 
     return std::nullopt;
 }
 
-bool LoadInto(sqlite3* db, PrefMap& values, const std::string& path, std::string& problem) {
+bool LoadInto(sqlite3* db, PrefMap& values, const std::string& path, Problem& problem) {
     if (!EnsureSchema(db, problem)) return false;
     Statement rows = Prepare(db, "SELECT key, type, value FROM prefs", problem);
     if (!rows) return false;
@@ -167,11 +191,12 @@ bool LoadInto(sqlite3* db, PrefMap& values, const std::string& path, std::string
             std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 0))), std::move(*value));
     }
     if (rc != SQLITE_DONE) {
-        problem = sqlite3_errmsg(db);
+        problem.From(db);
         return false;
     }
     if (skipped > 0)
-        Debug::LogWarning("[prefs] skipped " + std::to_string(skipped) + " unreadable entries in '" + path + "'");
+        Debug::LogWarning("PlayerPrefs: skipped " + std::to_string(skipped) + " unreadable entries in '" + path +
+                          "'; they stay in the file untouched");
     return true;
 }
 
@@ -205,77 +230,115 @@ PrefsStore::~PrefsStore() = default;
 
 std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, PrefMap& values) {
     values.clear();
-    std::string problem;
-    Database db = OpenFile(path, problem);
-    if (db && LoadInto(db.get(), values, path, problem))
-        return std::unique_ptr<PrefsStore>(new PrefsStore(path, std::make_unique<Connection>(std::move(db))));
-
-    db.reset();
-    values.clear();
     std::error_code ec;
+    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec)
+        Debug::LogWarning("PlayerPrefs: store '" + path + "' is an empty file; starting with defaults");
+
+    Problem problem;
+    for (int attempt = 1; attempt <= kOpenAttempts; ++attempt) {
+        problem = {};
+        Database db = OpenFile(path, problem);
+        if (db && LoadInto(db.get(), values, path, problem))
+            return std::unique_ptr<PrefsStore>(new PrefsStore(path, std::make_unique<Connection>(std::move(db))));
+        values.clear();
+        if (problem.damaged()) break;
+        // Busy (another program holds it), I/O or permission trouble: the file may well be healthy.
+        if (attempt < kOpenAttempts) std::this_thread::sleep_for(kRetryPause);
+    }
+
     if (!fs::exists(path, ec)) {
-        Debug::LogError("[prefs] cannot create the store '" + path + "' (" + problem +
+        Debug::LogError("PlayerPrefs: cannot create the store '" + path + "' (" + problem.text +
                         "); preferences are kept in memory only");
+        return nullptr;
+    }
+    if (!problem.damaged()) {
+        Debug::LogError("PlayerPrefs: cannot read the store '" + path + "' (" + problem.text +
+                        "); this session keeps preferences in memory only and leaves the file as it is");
         return nullptr;
     }
     const auto moved = SetAside(path);
     if (!moved) {
-        Debug::LogError("[prefs] store '" + path + "' is damaged (" + problem +
+        Debug::LogError("PlayerPrefs: store '" + path + "' is damaged (" + problem.text +
                         ") and could not be set aside; preferences are kept in memory only");
         return nullptr;
     }
-    Debug::LogWarning("[prefs] store '" + path + "' is damaged (" + problem + "); set aside as '" + *moved +
+    Debug::LogWarning("PlayerPrefs: store '" + path + "' is damaged (" + problem.text + "); set aside as '" + *moved +
                       "', starting with defaults");
-    db = OpenFile(path, problem);
+    Database db = OpenFile(path, problem);
     if (!db || !LoadInto(db.get(), values, path, problem)) {
-        Debug::LogError("[prefs] cannot create a new store '" + path + "' (" + problem +
+        Debug::LogError("PlayerPrefs: cannot create a new store '" + path + "' (" + problem.text +
                         "); preferences are kept in memory only");
+        values.clear();
         return nullptr;
     }
     return std::unique_ptr<PrefsStore>(new PrefsStore(path, std::make_unique<Connection>(std::move(db))));
 }
 
-bool PrefsStore::Save(const PrefMap& values) {
+namespace {
+
+bool BindValue(sqlite3_stmt* s, int index, const std::string& key, const PrefValue& value, Problem& problem) {
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int64(s, index, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(s, index, static_cast<double>(*f));
+    } else {
+        const auto& text = std::get<std::string>(value);
+        if (text.size() > INT_MAX) {
+            problem.text = "value of '" + key.substr(0, 64) + "' too long";
+            return false;
+        }
+        sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PrefsStore::Save(const PrefMap& values, const PrefChanges& changes) {
+    if (!changes.all && changes.keys.empty()) return true;
     sqlite3* db = connection_->db.get();
-    std::string problem;
+    Problem problem;
     auto fail = [&] {
-        Debug::LogError("[prefs] saving to '" + path_ + "' failed (" + problem +
+        Debug::LogError("PlayerPrefs: saving to '" + path_ + "' failed (" + problem.text +
                         "); the stored values are unchanged");
         return false;
     };
     Transaction transaction(db, problem);
     if (!transaction.begun()) return fail();
-    if (!Exec(db, "DELETE FROM prefs", problem)) return fail();
-    Statement insert = Prepare(db, "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", problem);
-    if (!insert) return fail();
-    for (const auto& [key, value] : values) {
-        sqlite3_stmt* s = insert.get();
+    if (changes.all && !Exec(db, "DELETE FROM prefs", problem)) return fail();
+    Statement upsert = Prepare(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", problem);
+    Statement remove = Prepare(db, "DELETE FROM prefs WHERE key = ?1", problem);
+    if (!upsert || !remove) return fail();
+    auto write = [&](const std::string& key, const PrefValue* value) {
+        if (key.size() > INT_MAX) {
+            problem.text = "key too long";
+            return false;
+        }
+        sqlite3_stmt* s = value ? upsert.get() : remove.get();
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
-        if (key.size() > INT_MAX) {
-            problem = "key too long";
-            return fail();
-        }
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(s, 2, ToString(TypeOf(value)), -1, SQLITE_STATIC);
-        if (const int* i = std::get_if<int>(&value)) {
-            sqlite3_bind_int64(s, 3, *i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            sqlite3_bind_double(s, 3, static_cast<double>(*f));
-        } else {
-            const auto& text = std::get<std::string>(value);
-            if (text.size() > INT_MAX) {
-                problem = "value of '" + key + "' too long";
-                return fail();
-            }
-            sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        if (value) {
+            sqlite3_bind_text(s, 2, ToString(TypeOf(*value)), -1, SQLITE_STATIC);
+            if (!BindValue(s, 3, key, *value, problem)) return false;
         }
         if (sqlite3_step(s) != SQLITE_DONE) {
-            problem = sqlite3_errmsg(db);
-            return fail();
+            problem.From(db);
+            return false;
+        }
+        return true;
+    };
+    if (changes.all) {
+        for (const auto& [key, value] : values)
+            if (!write(key, &value)) return fail();
+    } else {
+        for (const auto& key : changes.keys) {
+            const auto it = values.find(key);
+            if (!write(key, it == values.end() ? nullptr : &it->second)) return fail();
         }
     }
-    insert.reset();
+    upsert.reset();
+    remove.reset();
     if (!transaction.Commit(problem)) return fail();
     return true;
 }

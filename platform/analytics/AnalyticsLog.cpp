@@ -1,11 +1,10 @@
 #include "platform/analytics/AnalyticsLog.h"
 
-#include <fstream>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/storage/File.h"
+#include "engine/storage/JsonDocument.h"
 
 namespace platform {
 
@@ -19,9 +18,8 @@ void AnalyticsLog::Append(std::string_view service, std::string_view event, cons
                               {"params", params.is_null() ? nlohmann::ordered_json::object() : params},
                               {"frame", engine::Time::frameCount()},
                               {"time", engine::Time::realtimeAsDouble()}};
-    std::ofstream out(path(), std::ios::app);
-    out << line.dump() << '\n';
-    if (!out) engine::Debug::LogWarning("[analytics] could not append to " + std::string(kFileName));
+    if (!engine::File::AppendRotating(path(), engine::json::DumpSafe(line) + "\n", kRotateAtBytes))
+        engine::Debug::LogWarning("Could not append to " + std::string(kFileName));
 }
 
 }  // namespace platform

@@ -8,7 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
+#include "engine/math/Saturate.h"
 #include "engine/storage/File.h"
+#include "engine/storage/JsonDocument.h"
 #include "platform/sdk/MainThreadQueue.h"
 #include "platform/sdk/SdkRuntime.h"
 
@@ -36,7 +38,7 @@ double DelayOf(const Outcome& outcome, double fallback) {
 
 long long ConfigValue::LongValue() const {
     try {
-        return static_cast<long long>(std::stod(StringValue));
+        return engine::math::SaturatingCast<long long>(std::stod(StringValue));
     } catch (...) {
         return 0;
     }
@@ -59,10 +61,12 @@ std::optional<std::map<std::string, std::string>> ReadRemoteSection(const std::s
     std::map<std::string, std::string> values;
     const auto text = engine::File::ReadAllText(DataFile(FirebaseRemoteConfig::kServerFile));
     if (!text) return values;
-    const auto doc = nlohmann::json::parse(*text, nullptr, false, true);
-    if (doc.is_discarded() || !doc.is_object()) {
-        engine::Debug::LogError(std::string("[remoteconfig] ") + FirebaseRemoteConfig::kServerFile +
-                                " does not parse; the server answers nothing");
+    const auto parsed = engine::json::ParseDocument(*text);
+    const nlohmann::json& doc = parsed.document;
+    if (!parsed.ok() || !doc.is_object()) {
+        engine::Debug::LogError(std::string("[RemoteConfig] ") + FirebaseRemoteConfig::kServerFile + " " +
+                                (parsed.ok() ? std::string("is not an object") : parsed.problem) +
+                                "; the server answers nothing");
         return std::nullopt;
     }
     const bool sectioned = doc.contains("firebase") || doc.contains("secondService");
@@ -75,7 +79,7 @@ std::optional<std::map<std::string, std::string>> ReadRemoteSection(const std::s
         return values;
     }
     for (const auto& [key, value] : source->items())
-        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        values[key] = value.is_string() ? value.get<std::string>() : engine::json::DumpSafe(value);
     return values;
 }
 
@@ -105,11 +109,13 @@ bool FirebaseRemoteConfig::CacheFresh(double cacheExpirationSeconds, std::map<st
     if (cacheExpirationSeconds <= 0) return false;
     const auto text = engine::File::ReadAllText(DataFile(kCacheFile));
     if (!text) return false;
-    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+    const auto doc = engine::json::ParseDocument(*text, /*allowComments=*/false).document;
     if (!doc.is_object() || !doc.contains("fetchedAt") || !doc["fetchedAt"].is_number() || !doc.contains("values") ||
         !doc["values"].is_object())
         return false;
-    if (NowUnixSeconds() - doc["fetchedAt"].get<double>() >= cacheExpirationSeconds) return false;
+    // A stamp from the future (a clock set back, a hand-edited file) would otherwise keep the cache for ever.
+    const double age = NowUnixSeconds() - doc["fetchedAt"].get<double>();
+    if (!(age >= 0.0) || age >= cacheExpirationSeconds) return false;
     for (const auto& [key, value] : doc["values"].items())
         if (value.is_string()) cached[key] = value.get<std::string>();
     return true;
@@ -117,8 +123,8 @@ bool FirebaseRemoteConfig::CacheFresh(double cacheExpirationSeconds, std::map<st
 
 void FirebaseRemoteConfig::WriteCache(const std::map<std::string, std::string>& values) const {
     const nlohmann::json doc{{"fetchedAt", NowUnixSeconds()}, {"values", values}};
-    if (!engine::File::WriteAllTextAtomic(DataFile(kCacheFile), doc.dump() + "\n"))
-        engine::Debug::LogWarning("[remoteconfig] could not write the fetch cache");
+    if (!engine::File::WriteAllTextAtomic(DataFile(kCacheFile), engine::json::DumpSafe(doc) + "\n"))
+        engine::Debug::LogWarning("[RemoteConfig] could not write the fetch cache");
 }
 
 void FirebaseRemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(bool)> done) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/storage/File.h"
+#include "engine/storage/JsonDocument.h"
 #include "platform/sdk/MainThreadQueue.h"
 #include "platform/sdk/SdkRuntime.h"
 
@@ -22,17 +23,24 @@ std::optional<FormError> ErrorOf(const Outcome& outcome) {
 }  // namespace
 
 ConsentSdk::ConsentSdk(engine::Engine&) {
+    // Whatever is in the file, start-up must go on: a damaged or ill-typed state only means asking again.
     if (auto text = engine::File::ReadAllText(StatePath())) {
-        const auto j = nlohmann::json::parse(*text, nullptr, false);
-        answeredBefore_ = j.is_object() && j.value("answered", false);
-        if (!j.is_object()) engine::Debug::LogWarning("[consent] consent-state.json is damaged; asking again");
+        const auto j = engine::json::ParseDocument(*text, /*allowComments=*/false).document;
+        if (!j.is_object()) {
+            engine::Debug::LogWarning("[Consent] consent-state.json is damaged; asking again");
+            return;
+        }
+        const auto answered = j.find("answered");
+        if (answered == j.end()) return;
+        if (answered->is_boolean()) answeredBefore_ = answered->get<bool>();
+        else engine::Debug::LogWarning("[Consent] consent-state.json has an unreadable \"answered\"; asking again");
     }
 }
 
 void ConsentSdk::RememberAnswer() {
     answeredBefore_ = true;
     if (!engine::File::WriteAllTextAtomic(StatePath(), nlohmann::json{{"answered", true}}.dump() + "\n"))
-        engine::Debug::LogWarning("[consent] could not remember the consent answer");
+        engine::Debug::LogWarning("[Consent] could not remember the consent answer");
 }
 
 void ConsentInformation::Update(const ConsentRequestParameters& request, ConsentCallback onUpdated) {
@@ -78,7 +86,7 @@ void ConsentForm::LoadAndShowConsentFormIfRequired(ConsentCallback onClosed) {
     double delay = outcome.delaySeconds >= 0 ? outcome.delaySeconds : 0.0;
     if (required && outcome.ok) {
         ++sdk.formsShown;
-        engine::Debug::Log("[consent] test consent form shown");
+        engine::Debug::Log("[Consent] test consent form shown");
         if (outcome.delaySeconds < 0) delay = behaviour.formSeconds;
     }
     MainThreadQueue::PostToMain(
@@ -87,7 +95,7 @@ void ConsentForm::LoadAndShowConsentFormIfRequired(ConsentCallback onClosed) {
             if (required && outcome.ok) {
                 state.status = ConsentStatus::Obtained;
                 state.RememberAnswer();
-                engine::Debug::Log("[consent] test consent form answered");
+                engine::Debug::Log("[Consent] test consent form answered");
             }
             if (cb) cb(ErrorOf(outcome));
         },
