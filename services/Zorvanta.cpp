@@ -11,6 +11,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
+#include "engine/math/Saturate.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/consent/ConsentInformation.h"
@@ -53,7 +54,9 @@ std::optional<std::tm> ParseStoredDate(const std::string& text) {
         tm.tm_sec = s;
     } else {
         char ampm[3] = {0, 0, 0};
-        if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d %2s", &mo, &d, &y, &h, &mi, &s, ampm) != 7) return std::nullopt;
+        // Widths bound every field: an unbounded %d overflows on a long run of digits.
+        if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d %2s", &mo, &d, &y, &h, &mi, &s, ampm) != 7)
+            return std::nullopt;
         const std::string half(ampm);
         if ((half != "AM" && half != "PM") || h < 1 || h > 12) return std::nullopt;
         if (half == "AM" && h == 12) h = 0;
@@ -117,7 +120,7 @@ std::optional<int> Zorvanta::DaysSince(const std::string& stored, Clock::time_po
     const std::time_t first = std::mktime(&*tm);
     if (first == static_cast<std::time_t>(-1)) return std::nullopt;
     const double seconds = std::difftime(Clock::to_time_t(now), first);
-    return static_cast<int>(seconds / 86400.0);
+    return engine::math::SaturatingCast<int>(seconds / 86400.0);
 }
 
 void Zorvanta::Awake() {
@@ -216,7 +219,10 @@ engine::Coroutine Zorvanta::SessionRoutine() {
 }
 
 void Zorvanta::CountSession() {
-    SDKsessionNumber = engine::PlayerPrefs::GetInt("SDKsessionNumber", SDKsessionNumber) + 1;
+    const int stored = engine::PlayerPrefs::GetInt("SDKsessionNumber", SDKsessionNumber);
+    // The count must never go backwards: at the top it stays there.
+    SDKsessionNumber = engine::math::SaturatingAdd(stored, 1);
+    if (SDKsessionNumber == stored) log("Session count is at its limit; it stays at " + std::to_string(stored));
     engine::PlayerPrefs::SetInt("SDKsessionNumber", SDKsessionNumber);
     log("User Session No is " + std::to_string(SDKsessionNumber));
 }
