@@ -1,6 +1,9 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "app/Options.h"
+#include "engine/core/Log.h"
 
 namespace app {
 namespace {
@@ -29,6 +32,7 @@ TEST(OptionsTest, RejectsBadValues) {
         // Numbers that parse but make no run length.
         {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-inf"}, {"--seconds", "1e300"},
         {"--frames", "nan"}, {"--frames", "inf"}, {"--frames", "-2"}, {"--frames", "1e12"}, {"--frames", "3000000000"},
+        {"--data-dir", ""}, {"--seed", "inf"}, {"--seed", "nan"},
     };
     for (const auto& args : bad)
         EXPECT_TRUE(std::holds_alternative<OptionsError>(ParseOptions(args)))
@@ -55,6 +59,26 @@ TEST(OptionsTest, HelpExplainsEveryOption) {
     }
     for (const char* part : {"  OpenWorld 1\n", "wait-scene", "/home/p/.local/share/rooftop"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
+}
+
+// Casting these to int was undefined; a seed saturates, with a line saying so.
+TEST(OptionsTest, HugeSeedsSaturate) {
+    struct Case {
+        const char* option;
+        const char* value;
+        int expected;
+    };
+    for (const Case c : {Case{"--seed", "1e300", INT_MAX}, Case{"--seed", "-1e300", INT_MIN},
+                         Case{"--seed", "3000000000", INT_MAX}, Case{"--seed", "-12", -12}}) {
+        engine::Debug::BeginCapture();
+        auto parsed = ParseOptions({c.option, c.value});
+        const bool logged = engine::Debug::CapturedContains("out of range");
+        engine::Debug::EndCapture();
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << c.option << " " << c.value;
+        const auto& o = std::get<Options>(parsed);
+        EXPECT_EQ(*o.seed, c.expected) << c.value;
+        EXPECT_EQ(logged, c.expected != -12) << c.value;
+    }
 }
 
 }  // namespace

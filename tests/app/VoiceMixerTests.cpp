@@ -6,6 +6,8 @@
 
 #include "app/VoiceMixer.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/WavHeader.h"
+#include "engine/core/Log.h"
 #include "tests/engine/testing/World.h"
 
 namespace {
@@ -79,6 +81,18 @@ TEST(VoiceMixerTest, ClipSamplesAreResampledToStereoAndPlaceholdersBeep) {
     for (int i = 0; i < tone->frames(); ++i) (i < 1600 ? peak : tail) = std::max(i < 1600 ? peak : tail, std::fabs(tone->samples[i * 2]));
     EXPECT_GT(peak, 0.05f);
     EXPECT_FLOAT_EQ(tail, 0.0f);
+}
+
+// Clips made in code skip the file checks; an absurd one is refused instead of allocating gigabytes.
+TEST(VoiceMixerTest, AbsurdClipsAreRefusedWithALogLine) {
+    engine::testing::World world;
+    const auto slow = engine::AudioClip::Create("slow", std::vector<float>(4000, 0.1f), 1, 1);  // 4000 s at 1 Hz
+    const auto wide = engine::AudioClip::Create("wide", std::vector<float>(64, 0.1f), 64, 8000);
+    EXPECT_FALSE(app::ConvertSamples(*slow, 48000));
+    EXPECT_FALSE(app::ConvertSamples(*wide, 48000));
+    EXPECT_TRUE(engine::Debug::CapturedContains("clip 'slow' is refused"));
+    EXPECT_EQ(app::PlaceholderTone("huge", 1e30f, 100)->frames(), static_cast<int>(engine::kMaxWavSeconds) * 100);
+    EXPECT_EQ(app::PlaceholderTone("nan", std::nanf(""), 100)->frames(), 18);
 }
 
 }  // namespace

@@ -69,6 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {false, true, false, false, true, false}}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// An ill-typed member is printed in its warning; printing 100,000 levels overflowed the stack.
+TEST(PlaceholderReaderTest, ADeepDocumentIsRefusedWithAReason) {
+    engine::testing::World world;
+    const std::string deep = R"({"Shop": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::string error;
+    EXPECT_FALSE(PlaceholderReader::Parse(deep, &error));
+    EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+}
+
 TEST(PlaceholderReaderTest, NoDocumentKeepsTheFlagsAndLogs) {
     engine::testing::World world;
     auto& reader = PlaceholderReader::Instance();

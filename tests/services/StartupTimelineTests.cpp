@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <fstream>
 
 #include "engine/device/Application.h"
@@ -208,6 +209,15 @@ TEST_F(StartupTest, SessionNumberAndFirstSessionDateAcrossTwoRuns) {
     EXPECT_EQ(Layer()->UserDayPlayingTheGame, 3);
     EXPECT_TRUE(engine::Debug::CapturedContains("User Play Day is 3"));
     EXPECT_EQ(engine::PlayerPrefs::GetString("FirstSessionDate"), stored);
+}
+
+TEST_F(StartupTest, TheSessionCountStopsAtItsLimitInsteadOfGoingBackwards) {
+    engine::PlayerPrefs::SetInt("SDKsessionNumber", INT_MAX);
+    engine::Device::SetOffline();
+    Boot();
+    world->StepFrames(3);
+    EXPECT_EQ(Layer()->SDKsessionNumber, INT_MAX);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("SDKsessionNumber"), INT_MAX);
 }
 
 TEST_F(StartupTest, UnreadableFirstSessionDateGivesDayZeroOnceAndIsReplaced) {

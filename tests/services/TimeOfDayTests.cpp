@@ -31,7 +31,11 @@ TEST(FirstSessionDateTest, ReadsIsoFirstThenTheOldForm) {
     };
     for (const Case& c : {Case{"2024-06-11T15:00:00", 3}, Case{"2024-06-11 15:00:00", 3}, Case{"6/11/2024 3:00:00 PM", 3},
                           Case{"6/14/2024 12:30:00 AM", 0}, Case{"2024-06-14T18:00:00", 0}, Case{"garbage", std::nullopt},
-                          Case{"13/40/2024 3:00:00 PM", std::nullopt}, Case{"", std::nullopt}})
+                          Case{"13/40/2024 3:00:00 PM", std::nullopt}, Case{"", std::nullopt},
+                          // Long runs of digits overflowed the old form's fields and the day count.
+                          Case{"6/11/99999999999999999999 3:00:00 PM", std::nullopt},
+                          Case{"99999999999/11/2024 3:00:00 PM", std::nullopt},
+                          Case{"6/11/2024 99999999999:00:00 PM", std::nullopt}})
         EXPECT_EQ(Zorvanta::DaysSince(c.stored, now), c.days) << c.stored;
 }
 

@@ -83,6 +83,22 @@ TEST(WavHeaderTest, RefusesShortOrForeignBytesAndClampsATruncatedDataChunk) {
     EXPECT_EQ(info->frameCount(), 400);
 }
 
+// A WAV at 1 Hz used to ask the mixer for tens of gigabytes once resampled.
+TEST(WavHeaderTest, RefusesAbsurdFormatsWithAReason) {
+    struct Case {
+        int channels, rate, bits, frames;
+        const char* reason;
+    };
+    for (const Case c : {Case{1, 1, 16, 4000, "sample rate of 1 Hz"}, Case{1, 999, 16, 10, "sample rate of 999 Hz"},
+                         Case{1, 400000, 16, 10, "sample rate"}, Case{9, 8000, 16, 10, "9 channels"},
+                         Case{1, 8000, 12, 10, "12 bits"}, Case{1, 1000, 8, 1000 * 1801, "length of"}}) {
+        std::string problem;
+        EXPECT_FALSE(ParseWavHeader(MakeWav(c.channels, c.rate, c.bits, c.frames), &problem)) << c.reason;
+        EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+    }
+    EXPECT_TRUE(ParseWavHeader(MakeWav(8, 192000, 24, 10)));
+}
+
 TEST(AudioClipTest, LoadsWavLengthAndFallsBackToAPlaceholder) {
     testing::World world;
     const std::string root = world.dataDir() + "/assets";

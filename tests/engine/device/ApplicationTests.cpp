@@ -96,5 +96,31 @@ TEST_F(ApplicationTest, OpenUrlIsLoggedRecordedAndHandedToTheOpener) {
     EXPECT_EQ(Application::lastOpenedURL(), "https://example.org/b");
 }
 
+
+TEST_F(ApplicationTest, OnlyHttpsAndStoreLinksOpen) {
+    std::vector<std::string> opened;
+    Application::SetURLOpener([&](const std::string& url) { opened.push_back(url); });
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    for (const Case c : {Case{"https://rooftop-game.example/rate", true}, Case{"HTTPS://example.org", true},
+                         Case{"market://details?id=com.rooftop.game", true}, Case{"http://example.org", false},
+                         Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+                         Case{"intent://scan/#Intent;end", false}, Case{"https:", false}, Case{"", false},
+                         Case{"no scheme at all", false}, Case{"https://example.org/a b", false},
+                         Case{"https://example.org/\n--flag", false}})
+        EXPECT_EQ(Application::OpenURL(c.url), c.opens) << c.url;
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://rooftop-game.example/rate", "HTTPS://example.org",
+                                                "market://details?id=com.rooftop.game"}));
+    EXPECT_TRUE(Debug::CapturedContains("refused to open URL javascript:alert(1)"));
+}
+
+TEST_F(ApplicationTest, AnEmptyDataFolderNameIsRefused) {
+    ASSERT_TRUE(Application::SetPersistentDataPath(dir / "game"));
+    EXPECT_FALSE(Application::SetPersistentDataPath(""));
+    EXPECT_EQ(Application::persistentDataPath(), dir / "game");
+}
+
 }  // namespace
 }  // namespace engine

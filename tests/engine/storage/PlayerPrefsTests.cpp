@@ -1,6 +1,9 @@
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
 #include <cmath>
 #include <limits>
 
@@ -222,6 +225,175 @@ TEST_F(PlayerPrefsTest, SnapshotListsEntriesWithTypeAndValue) {
         {"volume", {{"type", "float"}, {"value", 0.5}}},
     };
     EXPECT_EQ(PlayerPrefs::ToJson(), expected);
+}
+
+
+// Reads a whole row straight from the file: type and value as SQLite stores them, or nothing.
+std::optional<std::pair<std::string, std::string>> RowInFile(const std::string& path, const char* key) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return std::nullopt;
+    }
+    sqlite3_stmt* row = nullptr;
+    std::optional<std::pair<std::string, std::string>> found;
+    sqlite3_prepare_v2(db, "SELECT type, typeof(value) || ':' || quote(value) FROM prefs WHERE key = ?1", -1, &row,
+                       nullptr);
+    sqlite3_bind_text(row, 1, key, -1, SQLITE_STATIC);
+    if (sqlite3_step(row) == SQLITE_ROW)
+        found.emplace(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
+                      reinterpret_cast<const char*>(sqlite3_column_text(row, 1)));
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+    return found;
+}
+
+TEST_F(PlayerPrefsTest, UnreadableRowsSurviveSavesUntouched) {
+    ExecOnStore(
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+        "INSERT INTO prefs VALUES ('coins', 'int', 5), ('textInt', 'int', '999'), ('blob', 'string', x'00ff'),"
+        " ('huge', 'int', 99999999999)");
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path().string()));
+    PlayerPrefs::SetInt("coins", 6);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 6);
+    const std::string store = dir / "prefs.db";
+    EXPECT_EQ(RowInFile(store, "textInt"), std::make_pair(std::string("int"), std::string("text:'999'")));
+    EXPECT_EQ(RowInFile(store, "blob"), std::make_pair(std::string("string"), std::string("blob:X'00FF'")));
+    EXPECT_EQ(RowInFile(store, "huge"), std::make_pair(std::string("int"), std::string("integer:99999999999")));
+
+    // Setting or deleting such a key is the game's own choice and does reach the file.
+    PlayerPrefs::SetInt("textInt", 1);
+    PlayerPrefs::DeleteKey("blob");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(RowInFile(store, "textInt"), std::make_pair(std::string("int"), std::string("integer:1")));
+    EXPECT_FALSE(RowInFile(store, "blob"));
+    EXPECT_TRUE(RowInFile(store, "huge"));
+}
+
+TEST_F(PlayerPrefsTest, TwoProgramsKeepEachOthersWritesToOtherKeys) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path().string()));
+    PlayerPrefs::SetInt("mine", 1);
+    PlayerPrefs::SetInt("theirs", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    // The other program changes its key, and adds one, while this one runs.
+    ExecOnStore("UPDATE prefs SET value = 2 WHERE key = 'theirs'; INSERT INTO prefs VALUES ('new', 'int', 9)");
+    PlayerPrefs::SetInt("mine", 5);
+    PlayerPrefs::SetInt("theirs", 1);  // the value it already had here: no change
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    PlayerPrefs::ResetForTests();
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path().string()));
+    EXPECT_EQ(PlayerPrefs::GetInt("mine"), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("theirs"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("new"), 9);
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("after", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::Keys(), std::vector<std::string>{"after"});
+}
+
+TEST_F(PlayerPrefsTest, AFailedSaveKeepsItsChangesForTheNextSave) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path().string()));
+    ExecOnStore(
+        "CREATE TRIGGER poison BEFORE INSERT ON prefs WHEN NEW.key = 'poison'"
+        " BEGIN SELECT RAISE(ABORT, 'poisoned row'); END");
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("poison", 1);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    ExecOnStore("DROP TRIGGER poison");
+    EXPECT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("poison"), 1);
+}
+
+// Holds the store busy from another connection, as a second program mid-write would.
+class StoreLock {
+public:
+    explicit StoreLock(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    ~StoreLock() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+struct Trouble {
+    const char* name;
+    // Makes the healthy store unusable for a while; answers false to skip (not possible here).
+    bool (*apply)(const std::filesystem::path& folder);
+};
+
+class StoreTroubleTest : public PlayerPrefsTest, public ::testing::WithParamInterface<Trouble> {};
+
+// None of these say the file is damaged: it must never be set aside or replaced.
+TEST_P(StoreTroubleTest, AHealthyStoreIsNeverSetAside) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path().string()));
+    PlayerPrefs::SetInt("coins", 250);
+    PlayerPrefs::Close();
+    const auto original = File::ReadAllBytes(dir / "prefs.db");
+
+    std::optional<StoreLock> lock;
+    if (std::string_view(GetParam().name) == "Busy") lock.emplace(dir / "prefs.db");
+    else if (!GetParam().apply(dir.path())) GTEST_SKIP() << "cannot set up " << GetParam().name << " here";
+
+    EXPECT_FALSE(PlayerPrefs::Open(dir.path().string())) << "runs from memory";
+    EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), -1);
+    EXPECT_TRUE(Debug::CapturedContains("leaves the file as it is"));
+    PlayerPrefs::SetInt("coins", 0);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    PlayerPrefs::ResetForTests();
+    lock.reset();
+    EXPECT_TRUE(DamagedCopies().empty());
+    EXPECT_EQ(File::ReadAllBytes(dir / "prefs.db"), original);
+
+    std::error_code ec;
+    std::filesystem::remove_all(dir.path() / "prefs.db-journal", ec);
+    std::filesystem::permissions(dir.path() / "prefs.db", std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_write, ec);
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path().string()));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 250) << "progress is all there once the trouble passes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StoreTroubleTest,
+    ::testing::Values(
+        Trouble{"Busy", nullptr},
+        Trouble{"JournalIsAFolder",
+                [](const std::filesystem::path& folder) {
+                    return std::filesystem::create_directory(folder / "prefs.db-journal");
+                }},
+        Trouble{"Unreadable",
+                [](const std::filesystem::path& folder) {
+                    std::filesystem::permissions(folder / "prefs.db", std::filesystem::perms::none);
+                    return ::access((folder / "prefs.db").c_str(), R_OK) != 0;  // root reads anything
+                }}),
+    [](const ::testing::TestParamInfo<Trouble>& kind) { return std::string(kind.param.name); });
+
+TEST_F(PlayerPrefsTest, AnEmptyStoreFileIsLoggedAndStartsWithDefaults) {
+    dir.Write("prefs.db", "");
+    EXPECT_TRUE(PlayerPrefs::Open(dir.path().string()));
+    EXPECT_TRUE(Debug::CapturedContains("is an empty file"));
+    PlayerPrefs::SetInt("coins", 1);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);
+}
+
+TEST_F(PlayerPrefsTest, OpeningTheFolderRemovesTemporariesOfAKilledSave) {
+    dir.Write(".slot.sav.tmp-999999999-0", "half a save");
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path().string()));
+    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"prefs.db"});
 }
 
 }  // namespace
