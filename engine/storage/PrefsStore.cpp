@@ -220,6 +220,7 @@ std::optional<std::string> SetAside(const std::string& path) {
 }  // namespace
 
 struct PrefsStore::Connection {
+    explicit Connection(Database opened) : db(std::move(opened)) {}
     Database db;
 };
 

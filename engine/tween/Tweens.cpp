@@ -57,8 +57,11 @@ Tween Value(Object* target, std::function<T()> get, std::function<void(T)> set, 
     core->apply = [raw, start, set, end, snapping](float t) {
         const float e = EaseEvaluate(raw->ease, t);
         T v = e >= 1.0f ? end : (e <= 0.0f ? *start : Lerp(*start, end, e));
-        if constexpr (!std::is_same_v<T, Color> && !std::is_same_v<T, Quaternion>)
+        if constexpr (!std::is_same_v<T, Color> && !std::is_same_v<T, Quaternion>) {
             if (snapping) v = Snap(v);
+        } else {
+            (void)snapping;  // colours and rotations do not snap
+        }
         set(v);
     };
     return Register(core);

@@ -58,10 +58,14 @@ bool ConfigValue::BooleanValue() const {
 }
 
 std::optional<std::map<std::string, std::string>> ReadRemoteSection(const std::string& section) {
-    std::map<std::string, std::string> values;
     const auto text = engine::File::ReadAllText(DataFile(FirebaseRemoteConfig::kServerFile));
-    if (!text) return values;
-    const auto parsed = engine::json::ParseDocument(*text);
+    if (!text) return std::map<std::string, std::string>{};
+    return ParseRemoteSection(*text, section);
+}
+
+std::optional<std::map<std::string, std::string>> ParseRemoteSection(std::string_view text, const std::string& section) {
+    std::map<std::string, std::string> values;
+    const auto parsed = engine::json::ParseDocument(text);
     const nlohmann::json& doc = parsed.document;
     if (!parsed.ok() || !doc.is_object()) {
         engine::Debug::LogError(std::string("[RemoteConfig] ") + FirebaseRemoteConfig::kServerFile + " " +
@@ -81,6 +85,21 @@ std::optional<std::map<std::string, std::string>> ReadRemoteSection(const std::s
     for (const auto& [key, value] : source->items())
         values[key] = value.is_string() ? value.get<std::string>() : engine::json::DumpSafe(value);
     return values;
+}
+
+std::optional<std::map<std::string, std::string>> ParseFetchCache(std::string_view text, double expirySeconds,
+                                                                  double nowUnixSeconds) {
+    const auto doc = engine::json::ParseDocument(text, /*allowComments=*/false).document;
+    if (!doc.is_object() || !doc.contains("fetchedAt") || !doc["fetchedAt"].is_number() || !doc.contains("values") ||
+        !doc["values"].is_object())
+        return std::nullopt;
+    // A stamp from the future (a clock set back, a hand-edited file) would otherwise keep the cache for ever.
+    const double age = nowUnixSeconds - doc["fetchedAt"].get<double>();
+    if (!(age >= 0.0) || age >= expirySeconds) return std::nullopt;
+    std::map<std::string, std::string> cached;
+    for (const auto& [key, value] : doc["values"].items())
+        if (value.is_string()) cached[key] = value.get<std::string>();
+    return cached;
 }
 
 void FirebaseRemoteConfig::SetConfigSettingsAsync(const ConfigSettings& settings, std::function<void()> done) {
@@ -109,15 +128,9 @@ bool FirebaseRemoteConfig::CacheFresh(double cacheExpirationSeconds, std::map<st
     if (cacheExpirationSeconds <= 0) return false;
     const auto text = engine::File::ReadAllText(DataFile(kCacheFile));
     if (!text) return false;
-    const auto doc = engine::json::ParseDocument(*text, /*allowComments=*/false).document;
-    if (!doc.is_object() || !doc.contains("fetchedAt") || !doc["fetchedAt"].is_number() || !doc.contains("values") ||
-        !doc["values"].is_object())
-        return false;
-    // A stamp from the future (a clock set back, a hand-edited file) would otherwise keep the cache for ever.
-    const double age = NowUnixSeconds() - doc["fetchedAt"].get<double>();
-    if (!(age >= 0.0) || age >= cacheExpirationSeconds) return false;
-    for (const auto& [key, value] : doc["values"].items())
-        if (value.is_string()) cached[key] = value.get<std::string>();
+    auto values = ParseFetchCache(*text, cacheExpirationSeconds, NowUnixSeconds());
+    if (!values) return false;
+    cached = std::move(*values);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "platform/sdk/OutcomeScript.h"
@@ -80,5 +81,11 @@ private:
 // Reads one section of remote-config.json ("firebase" or "secondService") as key -> text; nullopt when the
 // file is damaged, empty when it is absent.
 std::optional<std::map<std::string, std::string>> ReadRemoteSection(const std::string& section);
+// The same, from the file's text.
+std::optional<std::map<std::string, std::string>> ParseRemoteSection(std::string_view text, const std::string& section);
+// The values of a fetch cache's text when it is younger than `expirySeconds` at `nowUnixSeconds` (a stamp in
+// the future is stale); nullopt for a stale or damaged cache.
+std::optional<std::map<std::string, std::string>> ParseFetchCache(std::string_view text, double expirySeconds,
+                                                                  double nowUnixSeconds);
 
 }  // namespace platform::firebase

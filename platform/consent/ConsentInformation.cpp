@@ -23,18 +23,21 @@ std::optional<FormError> ErrorOf(const Outcome& outcome) {
 }  // namespace
 
 ConsentSdk::ConsentSdk(engine::Engine&) {
+    if (auto text = engine::File::ReadAllText(StatePath())) answeredBefore_ = ReadAnswered(*text);
+}
+
+bool ConsentSdk::ReadAnswered(std::string_view stateText) {
     // Whatever is in the file, start-up must go on: a damaged or ill-typed state only means asking again.
-    if (auto text = engine::File::ReadAllText(StatePath())) {
-        const auto j = engine::json::ParseDocument(*text, /*allowComments=*/false).document;
-        if (!j.is_object()) {
-            engine::Debug::LogWarning("[Consent] consent-state.json is damaged; asking again");
-            return;
-        }
-        const auto answered = j.find("answered");
-        if (answered == j.end()) return;
-        if (answered->is_boolean()) answeredBefore_ = answered->get<bool>();
-        else engine::Debug::LogWarning("[Consent] consent-state.json has an unreadable \"answered\"; asking again");
+    const auto j = engine::json::ParseDocument(stateText, /*allowComments=*/false).document;
+    if (!j.is_object()) {
+        engine::Debug::LogWarning("[Consent] consent-state.json is damaged; asking again");
+        return false;
     }
+    const auto answered = j.find("answered");
+    if (answered == j.end()) return false;
+    if (answered->is_boolean()) return answered->get<bool>();
+    engine::Debug::LogWarning("[Consent] consent-state.json has an unreadable \"answered\"; asking again");
+    return false;
 }
 
 void ConsentSdk::RememberAnswer() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "platform/sdk/OutcomeScript.h"
@@ -57,6 +58,8 @@ public:
     bool lastRequestUnderAge = false;
 
     static constexpr const char* kStateFile = "consent-state.json";
+    // Whether the text of a state file records an answer; anything damaged or ill-typed is "not answered".
+    static bool ReadAnswered(std::string_view stateText);
     bool answeredBefore() const { return answeredBefore_; }
     void RememberAnswer();
 

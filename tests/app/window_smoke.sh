@@ -20,6 +20,7 @@ fi
 export LIBGL_ALWAYS_SOFTWARE=1
 # Mesa and the X libraries keep some allocations for the process's life; only our own leaks matter here.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan_window.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+if [ -n "${ROOFTOP_SMOKE_NO_LEAK_CHECK:-}" ]; then export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"; fi
 "${XVFB[@]}" "$ROOFTOP" --scene WindowDemo --frames 60 --size 1280x720 --data-dir "$OUT/data" \
   --screenshot "$OUT/frame60.png" >"$OUT/log.txt" 2>&1
 rc=$?

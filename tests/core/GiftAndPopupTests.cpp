@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         PlayerPrefs::SetInt(TQConstants::COINS_PREF, 1000);
         GameObject::Create("Global")->AddComponent<GlobalGameManager>();
-        gifts = menutest::Wired<GlobalGiftManager>("Gifts", [this](GlobalGiftManager& g) {
+        gifts = menutest::Wired<GlobalGiftManager>("Gifts", [](GlobalGiftManager& g) {
             engine::Transform& t = g.transform();
             g.canvas = menutest::UiObject("Popup", &t);
             g.giftImage = menutest::ImageObject("GiftImage", &t);

@@ -1,0 +1,10 @@
+// assets/keymap.json.
+#include "app/KeyMap.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = fuzz::QuietLog();
+    (void)quiet;
+    (void)app::KeyMap::Parse(fuzz::Text(data, size), "fuzz");
+    return 0;
+}
