@@ -60,7 +60,7 @@ bool Application::SetPersistentDataPath(const std::string& dir) {
     auto& state = State();
     if (dir.empty()) {
         // An empty folder name would silently mean the player's own data folder.
-        Debug::LogError("Application: an empty data folder name is refused");
+        Debug::LogError("[device] an empty data folder name is refused");
         return false;
     }
     state.dataPath = ec ? dir : absolute.lexically_normal().string();
@@ -121,10 +121,10 @@ bool Application::IsOpenableURL(std::string_view url) {
 bool Application::OpenURL(const std::string& url) {
     auto& state = State();
     if (!IsOpenableURL(url)) {
-        Debug::LogError("Application: refused to open URL " + url + " (only https and store links open)");
+        Debug::LogError("[device] refused to open URL " + url + " (only https and store links open)");
         return false;
     }
-    Debug::Log("Application: open URL " + url);
+    Debug::Log("[device] open URL " + url);
     state.lastURL = url;
     if (state.urlOpener) state.urlOpener(url);
     return true;
@@ -137,7 +137,7 @@ void Application::SetURLOpener(std::function<void(const std::string&)> opener) {
 
 void Application::Quit(int exitCode) {
     auto& state = State();
-    if (!state.quitRequested) Debug::Log("Application: quit requested");
+    if (!state.quitRequested) Debug::Log("[device] quit requested");
     state.quitRequested = true;
     state.quitExitCode = exitCode;
 }

@@ -180,20 +180,20 @@ bool File::AppendRotating(const std::string& path, std::string_view text, std::u
     if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
         static_cast<std::uint64_t>(info.st_size) >= rotateAtBytes) {
         if (::rename(path.c_str(), (path + ".1").c_str()) != 0)
-            Debug::LogWarning("File: could not rotate '" + path + "': " + ErrnoText());
+            Debug::LogWarning("[file] could not rotate '" + path + "': " + ErrnoText());
     }
     FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644));
     if (!fd.valid()) {
-        Debug::LogError("File: could not open '" + path + "' to append: " + ErrnoText());
+        Debug::LogError("[file] could not open '" + path + "' to append: " + ErrnoText());
         return false;
     }
     // O_NOFOLLOW stops a symlink; a FIFO or device node opened here would block or write elsewhere.
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        Debug::LogError("File: '" + path + "' is not a regular file; nothing appended");
+        Debug::LogError("[file] '" + path + "' is not a regular file; nothing appended");
         return false;
     }
     if (!WriteAll(fd.get(), reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) {
-        Debug::LogError("File: could not append to '" + path + "': " + ErrnoText());
+        Debug::LogError("[file] could not append to '" + path + "': " + ErrnoText());
         return false;
     }
     return true;
@@ -210,10 +210,10 @@ int File::RemoveStaleTemporaries(const std::string& folder) {
         if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) ++removed;
-        else Debug::LogWarning("File: could not remove the stale temporary '" + it->path().string() + "'");
+        else Debug::LogWarning("[file] could not remove the stale temporary '" + it->path().string() + "'");
     }
     if (removed > 0)
-        Debug::Log("File: removed " + std::to_string(removed) + " temporary files left by an interrupted save in '" +
+        Debug::Log("[file] removed " + std::to_string(removed) + " temporary files left by an interrupted save in '" +
                    folder + "'");
     return removed;
 }

@@ -195,7 +195,7 @@ bool LoadInto(sqlite3* db, PrefMap& values, const std::string& path, Problem& pr
         return false;
     }
     if (skipped > 0)
-        Debug::LogWarning("PlayerPrefs: skipped " + std::to_string(skipped) + " unreadable entries in '" + path +
+        Debug::LogWarning("[prefs] skipped " + std::to_string(skipped) + " unreadable entries in '" + path +
                           "'; they stay in the file untouched");
     return true;
 }
@@ -233,7 +233,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, PrefMap& v
     values.clear();
     std::error_code ec;
     if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec)
-        Debug::LogWarning("PlayerPrefs: store '" + path + "' is an empty file; starting with defaults");
+        Debug::LogWarning("[prefs] store '" + path + "' is an empty file; starting with defaults");
 
     Problem problem;
     for (int attempt = 1; attempt <= kOpenAttempts; ++attempt) {
@@ -248,26 +248,26 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, PrefMap& v
     }
 
     if (!fs::exists(path, ec)) {
-        Debug::LogError("PlayerPrefs: cannot create the store '" + path + "' (" + problem.text +
+        Debug::LogError("[prefs] cannot create the store '" + path + "' (" + problem.text +
                         "); preferences are kept in memory only");
         return nullptr;
     }
     if (!problem.damaged()) {
-        Debug::LogError("PlayerPrefs: cannot read the store '" + path + "' (" + problem.text +
+        Debug::LogError("[prefs] cannot read the store '" + path + "' (" + problem.text +
                         "); this session keeps preferences in memory only and leaves the file as it is");
         return nullptr;
     }
     const auto moved = SetAside(path);
     if (!moved) {
-        Debug::LogError("PlayerPrefs: store '" + path + "' is damaged (" + problem.text +
+        Debug::LogError("[prefs] store '" + path + "' is damaged (" + problem.text +
                         ") and could not be set aside; preferences are kept in memory only");
         return nullptr;
     }
-    Debug::LogWarning("PlayerPrefs: store '" + path + "' is damaged (" + problem.text + "); set aside as '" + *moved +
+    Debug::LogWarning("[prefs] store '" + path + "' is damaged (" + problem.text + "); set aside as '" + *moved +
                       "', starting with defaults");
     Database db = OpenFile(path, problem);
     if (!db || !LoadInto(db.get(), values, path, problem)) {
-        Debug::LogError("PlayerPrefs: cannot create a new store '" + path + "' (" + problem.text +
+        Debug::LogError("[prefs] cannot create a new store '" + path + "' (" + problem.text +
                         "); preferences are kept in memory only");
         values.clear();
         return nullptr;
@@ -300,7 +300,7 @@ bool PrefsStore::Save(const PrefMap& values, const PrefChanges& changes) {
     sqlite3* db = connection_->db.get();
     Problem problem;
     auto fail = [&] {
-        Debug::LogError("PlayerPrefs: saving to '" + path_ + "' failed (" + problem.text +
+        Debug::LogError("[prefs] saving to '" + path_ + "' failed (" + problem.text +
                         "); the stored values are unchanged");
         return false;
     };

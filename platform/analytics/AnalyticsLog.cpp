@@ -19,7 +19,7 @@ void AnalyticsLog::Append(std::string_view service, std::string_view event, cons
                               {"frame", engine::Time::frameCount()},
                               {"time", engine::Time::realtimeAsDouble()}};
     if (!engine::File::AppendRotating(path(), engine::json::DumpSafe(line) + "\n", kRotateAtBytes))
-        engine::Debug::LogWarning("Could not append to " + std::string(kFileName));
+        engine::Debug::LogWarning("[analytics] could not append to " + std::string(kFileName));
 }
 
 }  // namespace platform

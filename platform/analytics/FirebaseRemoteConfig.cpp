@@ -68,7 +68,7 @@ std::optional<std::map<std::string, std::string>> ParseRemoteSection(std::string
     const auto parsed = engine::json::ParseDocument(text);
     const nlohmann::json& doc = parsed.document;
     if (!parsed.ok() || !doc.is_object()) {
-        engine::Debug::LogError(std::string("[RemoteConfig] ") + FirebaseRemoteConfig::kServerFile + " " +
+        engine::Debug::LogError(std::string("[remoteconfig] ") + FirebaseRemoteConfig::kServerFile + " " +
                                 (parsed.ok() ? std::string("is not an object") : parsed.problem) +
                                 "; the server answers nothing");
         return std::nullopt;
@@ -137,7 +137,7 @@ bool FirebaseRemoteConfig::CacheFresh(double cacheExpirationSeconds, std::map<st
 void FirebaseRemoteConfig::WriteCache(const std::map<std::string, std::string>& values) const {
     const nlohmann::json doc{{"fetchedAt", NowUnixSeconds()}, {"values", values}};
     if (!engine::File::WriteAllTextAtomic(DataFile(kCacheFile), engine::json::DumpSafe(doc) + "\n"))
-        engine::Debug::LogWarning("[RemoteConfig] could not write the fetch cache");
+        engine::Debug::LogWarning("[remoteconfig] could not write the fetch cache");
 }
 
 void FirebaseRemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(bool)> done) {

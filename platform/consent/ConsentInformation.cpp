@@ -30,20 +30,20 @@ bool ConsentSdk::ReadAnswered(std::string_view stateText) {
     // Whatever is in the file, start-up must go on: a damaged or ill-typed state only means asking again.
     const auto j = engine::json::ParseDocument(stateText, /*allowComments=*/false).document;
     if (!j.is_object()) {
-        engine::Debug::LogWarning("[Consent] consent-state.json is damaged; asking again");
+        engine::Debug::LogWarning("[consent] consent-state.json is damaged; asking again");
         return false;
     }
     const auto answered = j.find("answered");
     if (answered == j.end()) return false;
     if (answered->is_boolean()) return answered->get<bool>();
-    engine::Debug::LogWarning("[Consent] consent-state.json has an unreadable \"answered\"; asking again");
+    engine::Debug::LogWarning("[consent] consent-state.json has an unreadable \"answered\"; asking again");
     return false;
 }
 
 void ConsentSdk::RememberAnswer() {
     answeredBefore_ = true;
     if (!engine::File::WriteAllTextAtomic(StatePath(), nlohmann::json{{"answered", true}}.dump() + "\n"))
-        engine::Debug::LogWarning("[Consent] could not remember the consent answer");
+        engine::Debug::LogWarning("[consent] could not remember the consent answer");
 }
 
 void ConsentInformation::Update(const ConsentRequestParameters& request, ConsentCallback onUpdated) {
@@ -89,7 +89,7 @@ void ConsentForm::LoadAndShowConsentFormIfRequired(ConsentCallback onClosed) {
     double delay = outcome.delaySeconds >= 0 ? outcome.delaySeconds : 0.0;
     if (required && outcome.ok) {
         ++sdk.formsShown;
-        engine::Debug::Log("[Consent] test consent form shown");
+        engine::Debug::Log("[consent] test consent form shown");
         if (outcome.delaySeconds < 0) delay = behaviour.formSeconds;
     }
     MainThreadQueue::PostToMain(
@@ -98,7 +98,7 @@ void ConsentForm::LoadAndShowConsentFormIfRequired(ConsentCallback onClosed) {
             if (required && outcome.ok) {
                 state.status = ConsentStatus::Obtained;
                 state.RememberAnswer();
-                engine::Debug::Log("[Consent] test consent form answered");
+                engine::Debug::Log("[consent] test consent form answered");
             }
             if (cb) cb(ErrorOf(outcome));
         },

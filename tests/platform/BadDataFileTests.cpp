@@ -121,7 +121,7 @@ TEST(BadAnalyticsLogTest, TheLogNeverWritesThroughASymlink) {
     std::filesystem::create_symlink(victim, platform::AnalyticsLog::path());
     platform::AnalyticsLog::Append("test", "event");
     EXPECT_EQ(engine::File::ReadAllText(victim), "keep me");
-    EXPECT_TRUE(engine::Debug::CapturedContains("Could not append to analytics.jsonl"));
+    EXPECT_TRUE(engine::Debug::CapturedContains("could not append to analytics.jsonl"));
 }
 
 TEST(BadAnalyticsLogTest, TheLogRotatesAtItsCap) {
