@@ -18,7 +18,7 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 class Application {
 public:
     static std::string persistentDataPath();
-    // Makes `dir` (absolute) the data folder and creates it; false when it cannot be created.
+    // Makes `dir` (absolute) the data folder and creates it; false when it is empty or cannot be created.
     static bool SetPersistentDataPath(const std::string& dir);
     // Where the data folder is when none was set (not created by asking).
     static std::string defaultPersistentDataPath();
