@@ -19,6 +19,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/storage/JsonDocument.h"
 #include "engine/storage/Resources.h"
 
 namespace content::city {
@@ -69,11 +70,9 @@ void CityBuilder::RegisterAreasAndLayers() {
     NavAreas::Register("Pedestrian", 1.0f);
     nlohmann::json doc = nlohmann::json::object();
     if (auto text = Resources::LoadText("city/layers")) {
-        try {
-            doc = nlohmann::json::parse(*text, nullptr, true, /*ignore_comments=*/true);
-        } catch (const nlohmann::json::exception& e) {
-            Debug::LogWarning(std::string("[city] city/layers does not parse, using the built-in layers: ") + e.what());
-        }
+        json::ParsedDocument parsed = json::ParseDocument(*text);
+        if (parsed.ok()) doc = std::move(parsed.document);
+        else Debug::LogWarning("[city] city/layers " + parsed.problem + ", using the built-in layers");
         if (!doc.is_object()) doc = nlohmann::json::object();
     }
     const std::pair<const char*, int> layers[] = {{kCharacterLayer, 8}, {kTrafficLightLayer, 9}, {kPoliceSpawnLayer, 10}};
