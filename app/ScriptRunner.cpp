@@ -7,6 +7,7 @@
 
 #include "app/KeyNames.h"
 #include "engine/core/Log.h"
+#include "engine/device/Application.h"
 
 namespace app {
 
@@ -68,6 +69,8 @@ std::string Check(const ScriptCommand& c, const std::function<bool(const std::st
         if (sceneExists && !sceneExists(c.args[0])) return "no scene named '" + c.args[0] + "'";
         return "";
     }
+    if (c.verb == "focus")
+        return n == 1 && (c.args[0] == "in" || c.args[0] == "out") ? "" : "focus takes in or out";
     if (c.verb == "quit") return n == 0 ? "" : "quit takes nothing";
     return "unknown verb '" + c.verb + "'";
 }
@@ -159,6 +162,8 @@ void ScriptRunner::Run(const ScriptCommand& c) {
     } else if (c.verb == "touch") {
         if (!actions_.touch) return missing();
         actions_.touch(a[0], static_cast<float>(*ParseNumber(a[1])), static_cast<float>(*ParseNumber(a[2])));
+    } else if (c.verb == "focus") {
+        engine::Application::SetFocused(a[0] == "in");
     } else if (c.verb == "quit") {
         if (actions_.quit) actions_.quit();
     }

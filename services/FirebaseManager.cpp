@@ -10,6 +10,7 @@
 #include "engine/storage/JsonDocument.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
+#include "platform/ads/MaxSdk.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/analytics/FirebaseAnalytics.h"
 #include "platform/analytics/FirebaseRemoteConfig.h"
@@ -247,4 +248,63 @@ void FirebaseManager::setFirebaseRemoteValuesGameLogicFN(std::function<void(std:
                                                          std::function<void()> gameLogic) {
     customRemoteValuesFuntion = std::move(custom);
     setGameLogicRemoteValuesFuntion = std::move(gameLogic);
+}
+
+const char* FirebaseManager::ToString(AdStatus status) {
+    switch (status) {
+        case AdStatus::AdRequest: return "AdRequest";
+        case AdStatus::ShowAdRequested: return "ShowAdRequested";
+        case AdStatus::AdFailedToShow: return "AdFailedToShow";
+        case AdStatus::AdFailedToShowIsNull: return "AdFailedToShowIsNull";
+        case AdStatus::AdPaid: return "AdPaid";
+        case AdStatus::AdClick: return "AdClick";
+    }
+    return "Unknown";
+}
+
+const char* FirebaseManager::ToString(AdFormats format) {
+    switch (format) {
+        case AdFormats::Interestitial: return "Interestitial";
+        case AdFormats::RewardedVideo: return "RewardedVideo";
+        case AdFormats::RewardedInterestitial: return "RewardedInterestitial";
+        case AdFormats::Banner: return "Banner";
+        case AdFormats::MedRect: return "MedRect";
+        case AdFormats::OpenAd: return "OpenAd";
+        case AdFormats::NativeAd: return "NativeAd";
+    }
+    return "Unknown";
+}
+
+void FirebaseManager::LogAdStatus(AdStatus status, AdFormats format, const std::string& network) {
+    Zorvanta::log(std::string("Ad Status: ") + ToString(status) + " " + ToString(format) + " " + network);
+}
+
+void FirebaseManager::LogAdShowRequestedData(AdFormats format, int placement, const std::string& sub,
+                                             const std::string& network) {
+    Zorvanta::log(std::string("Ad Status: ShowAdRequested ") + ToString(format) + " " +
+                  ::ToString(static_cast<ZorvantaPlaceholders>(placement)) + " " + sub + " " + network);
+}
+
+void FirebaseManager::logAdmobData(AdStatus status, AdFormats format, int placement, const std::string& sub,
+                                   const platform::admob::AdValue* value) {
+    Zorvanta::log(std::string("Ad Status: ") + ToString(status) + " " + ToString(format) + " " +
+                  ::ToString(static_cast<ZorvantaPlaceholders>(placement)) + " " + sub + " Admob");
+    if (!value) {
+        Zorvanta::log("Admob paid report without its value; no revenue added.");
+        return;
+    }
+    if (Zorvanta* layer = Zorvanta::Instance())
+        layer->updateUserLevelLTV(static_cast<float>(static_cast<double>(value->Value) / 1000000.0), ToString(format));
+}
+
+void FirebaseManager::logMaxAdData(AdStatus status, AdFormats format, int placement, const std::string& sub,
+                                   const platform::max::AdInfo* info) {
+    Zorvanta::log(std::string("Ad Status: ") + ToString(status) + " " + ToString(format) + " " +
+                  ::ToString(static_cast<ZorvantaPlaceholders>(placement)) + " " + sub + " Max");
+    if (!info) {
+        Zorvanta::log("Max paid report without its ad info; no revenue added.");
+        return;
+    }
+    if (Zorvanta* layer = Zorvanta::Instance())
+        layer->updateUserLevelLTV(static_cast<float>(info->Revenue), ToString(format));
 }

@@ -9,9 +9,21 @@
 #include <map>
 #include <string>
 
+namespace platform::admob {
+struct AdValue;
+}
+namespace platform::max {
+struct AdInfo;
+}
+
 class FirebaseManager {
 public:
     static FirebaseManager& Instance();
+
+    enum class AdStatus { AdRequest, ShowAdRequested, AdFailedToShow, AdFailedToShowIsNull, AdPaid, AdClick };
+    enum class AdFormats { Interestitial, RewardedVideo, RewardedInterestitial, Banner, MedRect, OpenAd, NativeAd };
+    static const char* ToString(AdStatus status);
+    static const char* ToString(AdFormats format);
 
     std::map<std::string, std::string> defaults;
     std::function<void(std::map<std::string, std::string>&)> customRemoteValuesFuntion;
@@ -29,7 +41,8 @@ public:
     bool SendRevDataToBB = false;
     bool EnableNativeAdsRevenuePostBack = true;
     std::string LTVjson = kDefaultLtvJson;
-    double LtvDay1Top10 = 0, LtvDay1Top20 = 0, LtvDay1Top30 = 0, LtvDay1Top40 = 0, LtvDay1Top50 = 0;
+    double LtvDay1Top10 = 0.035132, LtvDay1Top20 = 0.01385, LtvDay1Top30 = 0.007155, LtvDay1Top40 = 0.003974,
+           LtvDay1Top50 = 0.002464;
     int remoteApplications = 0;
 
     static constexpr const char* kDefaultLtvJson =
@@ -46,6 +59,15 @@ public:
     void logEventWithIntValueParameter(const std::string& eventName, const std::string& parameterName, int value);
     void LogEventWithStringValueParameter(const std::string& eventName, const std::string& parameterName,
                                           const std::string& value);
+
+    // Ad-status reports. Until the analytics work lands they only log; the paid reports hand their revenue
+    // to the layer's total (`Zorvanta::updateUserLevelLTV`).
+    void LogAdStatus(AdStatus status, AdFormats format, const std::string& network);
+    void LogAdShowRequestedData(AdFormats format, int placement, const std::string& sub, const std::string& network);
+    void logAdmobData(AdStatus status, AdFormats format, int placement, const std::string& sub,
+                      const platform::admob::AdValue* value);
+    void logMaxAdData(AdStatus status, AdFormats format, int placement, const std::string& sub,
+                      const platform::max::AdInfo* info);
 
     long long GetRemoteLong(const std::string& key, long long defaultValue) const;
     bool GetRemoteValueBool(const std::string& key, bool defaultValue) const;

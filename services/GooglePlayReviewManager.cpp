@@ -1,5 +1,6 @@
 #include "services/GooglePlayReviewManager.h"
 
+#include "engine/core/PerRun.h"
 #include "services/Zorvanta.h"
 
 namespace {
@@ -18,3 +19,17 @@ void GooglePlayReviewManager::loadData() {
 }
 
 bool GooglePlayReviewManager::hasReviewInfo() { return Preloaded(); }
+
+namespace {
+int& Opened() {
+    static engine::PerRun<int> opened;
+    return opened.Get();
+}
+}  // namespace
+
+void GooglePlayReviewManager::ShowRateUsDialog() {
+    ++Opened();
+    Zorvanta::log("Review flow asked for.");
+}
+
+int GooglePlayReviewManager::reviewFlowsOpened() { return Opened(); }

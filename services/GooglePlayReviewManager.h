@@ -15,6 +15,9 @@ public:
     // Preloads the store's review info so a later prompt opens at once.
     static void loadData();
     static bool hasReviewInfo();
+    // Opens the store's review flow; until the review work lands it only logs and counts.
+    static void ShowRateUsDialog();
+    static int reviewFlowsOpened();
 
 private:
     struct Switches {

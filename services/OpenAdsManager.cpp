@@ -8,6 +8,8 @@
 #include "platform/ads/MaxSdk.h"
 #include "platform/ads/MobileAds.h"
 #include "services/FirebaseManager.h"
+#include "services/InterestitialsManager.h"
+#include "services/RVManager.h"
 #include "services/LayerClock.h"
 #include "services/PlaceholderReader.h"
 #include "services/Zorvanta.h"
@@ -193,24 +195,20 @@ void OpenAdsManager::OnAdmobInitialised() {
 }
 
 void OpenAdsManager::loadIntersAndRVs() {
-    const auto& reader = PlaceholderReader::Instance();
-    if (MaxSDKInitted && !AdLoadCallSentForMax) {
-        if (reader.areInterMax) Log("Call sent to load Max Inter");
-        if (reader.areRewardedMax) Log("Call sent to load Max RV");
-        AdLoadCallSentForMax = true;
+    if ((MaxSDKInitted && !AdLoadCallSentForMax) || (AdmobSDKInitted && !AdLoadCallSentForAdmob)) {
+        if (MaxSDKInitted) AdLoadCallSentForMax = true;
+        if (AdmobSDKInitted) AdLoadCallSentForAdmob = true;
+        Log("Call sent to load Inters and RVs");
+        if (InterestitialsManager* inters = InterestitialsManager::Instance()) inters->loadInterestitials();
+        if (RVManager* rv = RVManager::Instance()) rv->loadRewardedVideoAds();
     }
-    if (AdmobSDKInitted && !AdLoadCallSentForAdmob) {
-        Zorvanta* layer = Zorvanta::Instance();
-        if (reader.areInterAdmob) {
-            Log("Call sent to load Admob Inter");
-            if (layer) layer->LoadInterstitial();
-        }
-        if (reader.areRewardedAdmob) {
-            Log("Call sent to load Admob RV");
-            if (layer) layer->LoadRewardedVideo();
-        }
-        AdLoadCallSentForAdmob = true;
-    }
+    const auto entry = PlaceholderReader::Instance().getPlceHolderObj(PlaceholderReader::Instance().RVInterPlaceholder);
+    if (AdmobSDKInitted && entry && entry->RVInter.Enabled && entry->RVInter.Network == 2)
+        if (Zorvanta* layer = Zorvanta::Instance()) layer->enabelRVInterAds();
+}
+
+void OpenAdsManager::checkForOpenAdsOnStateChanged(bool resumed) {
+    Log(std::string("Resume open ad asked for: ") + (resumed ? "True" : "False"));
 }
 
 void OpenAdsManager::LoadOpenAds(bool isStartUpOpenAd) {

@@ -44,6 +44,8 @@ public:
     void LoadOpenAds(bool isStartUpOpenAd);
     void showOpenAds();
     void loadIntersAndRVs();
+    // The resume app-open ad; until the resume work lands it only logs the request.
+    void checkForOpenAdsOnStateChanged(bool resumed);
 
     bool maxWaitRunning() const { return static_cast<bool>(maxWait_); }
 

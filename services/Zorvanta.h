@@ -12,13 +12,17 @@
 //   `RefuseBeforeSetUp`, which runs the caller's failure path; the game never quits because of it.
 // - Keys and unit ids are settings (`platform::SdkSettings`), copied onto the layer by the splash scene; they
 //   are never written to the log.
-// - The in-play ad calls (interstitial, rewarded video, medium-rectangle banner) go to the AdMob stand-in until
-//   the full facade with its per-placement networks lands; an interstitial follows its placement's switch, first
-//   session and the gap since the last full-screen ad (rewarded videos reset that gap too); a rewarded video is one loaded `RewardedAd`, asked
-//   for when `isRewardedVideoAvailable(.., true)` finds none. Its reward and close only set flags; the next
-//   frame update runs `completed` (rewarded) and then reloads. `failed` runs when no video could be shown or
-//   the shown one failed; a video closed early runs neither.
+// - Interstitials and rewarded videos are served by `InterestitialsManager` and `RVManager` on the layer's
+//   object; the facade applies the set-up, quality and internet gates and records the placement.
+// - Revenue values reported within one frame are queued and each is added in order by the next frame update,
+//   with its own threshold check, so no value is lost.
+// - The ad event buffer holds at most 500 entries (the oldest is dropped with a log line). It is flushed
+//   10 s after the main menu was allowed and again whenever the attribution and second analytics services
+//   become ready; flushed paid entries keep their placement.
+// - The sampling roll's random source is `samplingRandom` (uniform in [0, 1]); tests replace it.
+// - The first focus event after start is ignored; focus is delivered by the engine from the window.
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +34,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "services/AdData.h"
 #include "services/ZorvantaPlaceholders.h"
 
 namespace engine {
@@ -117,8 +122,23 @@ public:
     double previousOnedayAdRevenueCache = 0.0;
     std::function<void()> byteBrewRemoteCallback;
     bool byteBrewRemoteHandedOver = false;
-    Placeholders Placeholder_OpenAd = Placeholders::Default;
-    int bufferedAdEvents = 0;
+    Placeholders Placeholder_Banner = Placeholders::Default, Placeholder_BigBanner = Placeholders::Default,
+                 Placeholder_Inter = Placeholders::Default, Placeholder_RV = Placeholders::Default,
+                 Placeholder_RVInter = Placeholders::Default, Placeholder_OpenAd = Placeholders::Default;
+    std::string banner_subPlaceholder = "Default", Bigbanner_subPlaceholder = "Default",
+                Inter_subPlaceholder = "Default", RV_subPlaceholder = "Default", RVInter_subPlaceholder = "Default";
+    bool isBannerClicked = false;
+    int FocusCounter = 0;
+    bool flg_openGoogleReviewDialog = false;
+    double AdRevenueByFormat = 0.0;
+    std::string AdFormat;
+    bool logLTV = false;
+    std::string thresholdEventName;
+    std::deque<AdData> adDataList;
+    static constexpr std::size_t kMaxBufferedAdEvents = 500;
+    engine::Ref<engine::GameObject> RateUsDialog;
+    engine::Ref<engine::GameObject> RVInterObj;
+    std::function<double()> samplingRandom;
 
     // --- operations ---
     void setMainmenuScene(const std::string& place);
@@ -144,30 +164,43 @@ public:
     void pauseOpenAdsTemporarily();
     void enableOpenAdsWhichWereTemporarilyPaused();
     void pushBufferData();
+    void setBufferDataObjs(AdData data);
+    // The attribution service has its conversion data and the second service (when enabled) has started.
+    bool ServicesReady() const;
+    bool ShouldSendToDefault(const std::string& adFormat);
+    void updateUserLevelLTV(double value, const std::string& format);
+    bool getIfOpenAdsArePaused() const { return pauseOpenAds; }
+    bool isOpenAdsPaused() const { return pauseOpenAds; }
+    bool getShowMultipleOpenAds();
+    void setAdBreakCallBack(std::function<void()> callback, bool runOnlyOnce);
+    void stopAdBreakLogic();
+    bool adBreakRunning() const { return static_cast<bool>(adBreak_); }
+    bool ShowRateUsDialog(int currentGameLevel);
+    void openReviewDialogByGoogle() { flg_openGoogleReviewDialog = true; }
+    static void setUserReviewValue(int value);
+    static int getUserReviewValue();
     void setByteFuntionsForGameLogic(std::function<void()> callback);
     // Refuses an ad request made before the set-up step: logs it and runs `failurePath` (may be empty).
     bool RefuseBeforeSetUp(const std::string& request, const std::function<void()>& failurePath);
 
     // --- ads asked for in play ---
-    // Offline or on a poor-quality device: nothing, false. Otherwise shows a loaded interstitial (the close
-    // callback runs when it closes) and answers whether one was shown.
+    // Offline or on a poor-quality device: nothing, false. Otherwise records the placement and asks the
+    // interstitial manager; the close callback runs when an interstitial closes.
     bool ShowInterestitial(Placeholders placement, const std::string& subPlaceholder,
                            std::function<void()> onClose = {});
     bool isRewardedVideoAvailable(Placeholders placement, bool load);
+    bool isInterestitialAvailable(Placeholders placement, bool load);
     void showRewardedVideoAds(Placeholders placement, const std::string& subPlaceholder,
                               std::function<void()> completed, std::function<void()> failed = {});
     void showBigBanner(Placeholders placement, const std::string& subPlaceholder,
                        platform::admob::AdPosition admobPosition, platform::max::BannerPosition maxPosition);
-    // Ask the AdMob stand-in for the next interstitial or rewarded video (nothing while one is loaded or loading).
-    void LoadInterstitial();
-    void LoadRewardedVideo();
-    // What the last requests named.
-    Placeholders interPlaceholder = Placeholders::Default;
-    std::string interSubPlaceholder;
-    Placeholders rewardedPlaceholder = Placeholders::Default;
-    std::string rewardedSubPlaceholder;
-    Placeholders bigBannerPlaceholder = Placeholders::Default;
-    std::string bigBannerSubPlaceholder;
+    // The rewarded interstitial (AdMob); other networks fall back to a rewarded video.
+    void showRVInter(Placeholders placement, const std::string& subPlaceholder, std::function<void()> completed,
+                     std::function<void()> failed = {});
+    bool isRewardedInterestitialAvailble() const;
+    void enabelRVInterAds();
+    // More than `adTimerInter` seconds since the last full-screen ad.
+    bool canShowInterBecauseOfTimeCheck() const;
 
     // Writes "Zorvanta: " + msg while the layer's log switch is on; otherwise one "All Logs are Disabled" line.
     static void log(const std::string& msg);
@@ -187,6 +220,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
 
 private:
     void initZorvanta();
@@ -204,23 +238,17 @@ private:
     engine::Coroutine StartFlexibleUpdate(std::shared_ptr<platform::update::AppUpdateInfo> info);
     engine::Coroutine CompleteFlexibleUpdate();
 
-    bool CanServeAds() const;
-    // More than `adTimerInter` seconds since the last full-screen ad.
-    bool canShowInterBecauseOfTimeCheck() const;
     void UpdateAds();
+    void AddRevenue(double value, const std::string& format);
+    engine::Coroutine AdBreakRoutine(bool runOnlyOnce);
+    engine::Coroutine ResumeOpenAdAfterDelay();
 
-    std::shared_ptr<platform::admob::RewardedAd> rewardedAd_;
-    bool rewardedLoading_ = false;
-    bool rewardedGranted_ = false;
-    bool rewardedClosed_ = false;
-    bool rewardedFailed_ = false;
-    std::function<void()> rewardedCompleted_;
-    std::function<void()> rewardedFailure_;
-    std::shared_ptr<platform::admob::InterstitialAd> interstitialAd_;
-    bool interstitialLoading_ = false;
-    bool interstitialClosed_ = false;
-    std::function<void()> interstitialClose_;
     std::shared_ptr<platform::admob::BannerView> bigBanner_;
+    std::deque<std::pair<double, std::string>> pendingRevenue_;
+    std::function<void()> adBreakCallback_;
+    engine::CoroutineHandle adBreak_;
+    bool menuFlushDone_ = false;
+    bool servicesWereReady_ = false;
 
     engine::CoroutineHandle consentFailSafe_;
     engine::CoroutineHandle remoteFailSafe_;

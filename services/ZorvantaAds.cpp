@@ -1,14 +1,17 @@
-// The layer's in-play ad calls, served by the AdMob stand-in.
+// The facade's gates for the full-screen ads and the medium rectangle.
 #include <chrono>
 #include <string>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "platform/ads/MaxSdk.h"
 #include "platform/ads/MobileAds.h"
+#include "engine/core/GameObject.h"
+#include "services/AdmobRVInter.h"
 #include "services/FirebaseManager.h"
+#include "services/InterestitialsManager.h"
 #include "services/LayerClock.h"
 #include "services/PlaceholderReader.h"
+#include "services/RVManager.h"
 #include "services/Zorvanta.h"
 
 namespace admob = platform::admob;
@@ -17,43 +20,6 @@ namespace {
 constexpr const char* kNoVideoOnline = "Rewarded Videos are Not Available. Check your internet connection.";
 constexpr const char* kNoVideoOffline = "Rewarded Videos are Not Available. Check your Internet Connection.";
 }  // namespace
-
-bool Zorvanta::CanServeAds() const {
-    return checkForInternetOnly() && !FirebaseManager::Instance().isQualityPoor();
-}
-
-void Zorvanta::LoadRewardedVideo() {
-    if (rewardedLoading_ || (rewardedAd_ && rewardedAd_->CanShowAd()) || !admob::MobileAds::IsInitialized()) return;
-    rewardedLoading_ = true;
-    engine::Ref<Zorvanta> self(this);
-    admob::RewardedAd::Load(AdmobRVideoID, admob::AdRequest{},
-                            [self](std::shared_ptr<admob::RewardedAd> ad, std::optional<admob::LoadAdError> error) {
-                                Zorvanta* layer = self.get();
-                                if (!layer) return;
-                                layer->rewardedLoading_ = false;
-                                if (error || !ad) {
-                                    log("Rewarded video failed to load: " + (error ? error->message : std::string()));
-                                    return;
-                                }
-                                layer->rewardedAd_ = std::move(ad);
-                                log("Rewarded video loaded.");
-                            });
-}
-
-void Zorvanta::LoadInterstitial() {
-    if (interstitialLoading_ || (interstitialAd_ && interstitialAd_->CanShowAd()) ||
-        !admob::MobileAds::IsInitialized())
-        return;
-    interstitialLoading_ = true;
-    engine::Ref<Zorvanta> self(this);
-    admob::InterstitialAd::Load(AdmobInterID, admob::AdRequest{},
-                                [self](std::shared_ptr<admob::InterstitialAd> ad, std::optional<admob::LoadAdError> error) {
-                                    Zorvanta* layer = self.get();
-                                    if (!layer) return;
-                                    layer->interstitialLoading_ = false;
-                                    if (!error && ad) layer->interstitialAd_ = std::move(ad);
-                                });
-}
 
 bool Zorvanta::canShowInterBecauseOfTimeCheck() const {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(LayerClock::Now() - lastAdShownTime).count();
@@ -70,75 +36,47 @@ bool Zorvanta::ShowInterestitial(Placeholders placement, const std::string& subP
         return false;
     }
     if (FirebaseManager::Instance().isQualityPoor()) return false;
-    interSubPlaceholder = subPlaceholder;
-    interPlaceholder = placement;
+    Inter_subPlaceholder = subPlaceholder;
+    Placeholder_Inter = placement;
     log(std::string("Trying to show ad for ") + ToString(placement));
     if (RefuseBeforeSetUp("ShowInterestitial", {})) return false;
-    // The placement's switch, its first session and the gap since the last full-screen ad.
-    const auto entry = PlaceholderReader::Instance().getPlceHolderObj(placement);
-    if (!entry || !entry->Inter.Enabled || SDKsessionNumber < entry->Inter.StartFromSession ||
-        !canShowInterBecauseOfTimeCheck())
-        return false;
-    if (!interstitialAd_ || !interstitialAd_->CanShowAd() || AdShowingAtTheMoment) {
-        LoadInterstitial();
+    InterestitialsManager* inters = InterestitialsManager::Instance();
+    if (!inters) {
+        log("INTER MANAGER IS NULL.");
         return false;
     }
-    interstitialClose_ = std::move(onClose);
-    engine::Ref<Zorvanta> self(this);
-    auto ad = interstitialAd_;
-    ad->OnAdFullScreenContentClosed.RemoveAllListeners();
-    ad->OnAdFullScreenContentFailed.RemoveAllListeners();
-    ad->OnAdFullScreenContentClosed.AddListener([self] {
-        if (Zorvanta* layer = self.get()) layer->interstitialClosed_ = true;
-    });
-    ad->OnAdFullScreenContentFailed.AddListener([self](admob::AdError) {
-        if (Zorvanta* layer = self.get()) layer->interstitialClosed_ = true;
-    });
-    AdShowingAtTheMoment = true;
-    lastAdShownTime = LayerClock::Now();
-    ad->Show();
-    log(std::string("Interstitial shown at ") + ToString(placement) + " " + subPlaceholder);
-    return true;
+    return inters->ShowInterestitial(std::move(onClose));
 }
 
-bool Zorvanta::isRewardedVideoAvailable(Placeholders /*placement*/, bool load) {
-    const bool ready = rewardedAd_ && rewardedAd_->CanShowAd();
-    if (!ready && load) LoadRewardedVideo();
-    return ready;
+bool Zorvanta::isInterestitialAvailable(Placeholders placement, bool load) {
+    InterestitialsManager* inters = InterestitialsManager::Instance();
+    return inters && inters->isInterestitialReadyToShow(placement, load);
+}
+
+bool Zorvanta::isRewardedVideoAvailable(Placeholders placement, bool load) {
+    RVManager* rv = RVManager::Instance();
+    return rv && rv->isRewardedVideoAdAvailable(placement, load);
 }
 
 void Zorvanta::showRewardedVideoAds(Placeholders placement, const std::string& subPlaceholder,
                                     std::function<void()> completed, std::function<void()> failed) {
-    rewardedPlaceholder = placement;
-    rewardedSubPlaceholder = subPlaceholder;
-    const bool online = checkForInternetOnly();
-    const bool ready = rewardedAd_ && rewardedAd_->CanShowAd();
-    if (!AdsSDKInitialized || !online || FirebaseManager::Instance().isQualityPoor() || !ready ||
-        AdShowingAtTheMoment) {
-        _ShowAndroidToastMessage(online ? kNoVideoOnline : kNoVideoOffline);
-        if (online) LoadRewardedVideo();
+    RV_subPlaceholder = subPlaceholder;
+    Placeholder_RV = placement;
+    log(std::string("Trying to show ad for ") + ToString(placement));
+    if (RefuseBeforeSetUp("showRewardedVideoAds", failed)) return;
+    if (FirebaseManager::Instance().isQualityPoor()) return;
+    if (!checkForInternetOnly()) {
+        _ShowAndroidToastMessage(kNoVideoOffline);
         if (failed) failed();
         return;
     }
-    rewardedCompleted_ = std::move(completed);
-    rewardedFailure_ = std::move(failed);
-    rewardedGranted_ = rewardedClosed_ = rewardedFailed_ = false;
-    engine::Ref<Zorvanta> self(this);
-    auto ad = rewardedAd_;
-    ad->OnAdFullScreenContentClosed.RemoveAllListeners();
-    ad->OnAdFullScreenContentFailed.RemoveAllListeners();
-    ad->OnAdFullScreenContentClosed.AddListener([self] {
-        if (Zorvanta* layer = self.get()) layer->rewardedClosed_ = true;
-    });
-    ad->OnAdFullScreenContentFailed.AddListener([self](admob::AdError) {
-        if (Zorvanta* layer = self.get()) layer->rewardedFailed_ = true;
-    });
-    AdShowingAtTheMoment = true;
-    lastAdShownTime = LayerClock::Now();
-    ad->Show([self](admob::Reward) {
-        if (Zorvanta* layer = self.get()) layer->rewardedGranted_ = true;
-    });
-    log(std::string("Rewarded video shown at ") + ToString(placement) + " " + subPlaceholder);
+    RVManager* rv = RVManager::Instance();
+    if (!rv) {
+        log("RV MANAGER IS NULL.");
+        if (failed) failed();
+        return;
+    }
+    if (!rv->showRewardedVideoAds(std::move(completed), failed)) _ShowAndroidToastMessage(kNoVideoOnline);
 }
 
 void Zorvanta::showBigBanner(Placeholders placement, const std::string& subPlaceholder,
@@ -148,8 +86,8 @@ void Zorvanta::showBigBanner(Placeholders placement, const std::string& subPlace
         return;
     }
     if (FirebaseManager::Instance().isQualityPoor()) return;
-    bigBannerPlaceholder = placement;
-    bigBannerSubPlaceholder = subPlaceholder;
+    Placeholder_BigBanner = placement;
+    Bigbanner_subPlaceholder = subPlaceholder;
     if (RefuseBeforeSetUp("showBigBanner", {})) return;
     auto& reader = PlaceholderReader::Instance();
     const auto entry = reader.getPlceHolderObj(reader.MrectPlaceHolder);
@@ -171,36 +109,43 @@ void Zorvanta::showBigBanner(Placeholders placement, const std::string& subPlace
     bigBanner_->SetPosition(admobPosition);
     bigBanner_->LoadAd(admob::AdRequest{});
     BigbannerBeingShown = true;
-    log(std::string("Big banner shown at ") + ToString(placement) + " " + subPlaceholder);
+    FirebaseManager::Instance().LogAdShowRequestedData(FirebaseManager::AdFormats::MedRect, static_cast<int>(placement),
+                                                       subPlaceholder, "Admob");
 }
 
-void Zorvanta::UpdateAds() {
-    if (rewardedGranted_) {
-        rewardedGranted_ = false;
-        if (auto completed = std::exchange(rewardedCompleted_, nullptr)) completed();
-        rewardedFailure_ = nullptr;
+void Zorvanta::showRVInter(Placeholders placement, const std::string& subPlaceholder, std::function<void()> completed,
+                           std::function<void()> failed) {
+    RVInter_subPlaceholder = subPlaceholder;
+    Placeholder_RVInter = placement;
+    if (RefuseBeforeSetUp("showRVInter", failed)) return;
+    if (FirebaseManager::Instance().isQualityPoor()) return;
+    if (!checkForInternetOnly()) {
+        _ShowAndroidToastMessage(kNoVideoOnline);
+        if (failed) failed();
+        return;
     }
-    if (rewardedFailed_) {
-        rewardedFailed_ = false;
-        AdShowingAtTheMoment = false;
-        rewardedAd_.reset();
-        rewardedCompleted_ = nullptr;
-        if (auto failed = std::exchange(rewardedFailure_, nullptr)) failed();
-        LoadRewardedVideo();
+    auto& reader = PlaceholderReader::Instance();
+    const auto entry = reader.getPlceHolderObj(reader.RVInterPlaceholder);
+    if (!entry || !entry->RVInter.Enabled) {
+        log("Rewarded Inters are Nor Admob or They are Not Enabled.");
+        return;
     }
-    if (rewardedClosed_) {
-        rewardedClosed_ = false;
-        AdShowingAtTheMoment = false;
-        rewardedAd_.reset();
-        rewardedCompleted_ = nullptr;
-        rewardedFailure_ = nullptr;
-        LoadRewardedVideo();
+    if (entry->RVInter.Network != 2) {
+        showRewardedVideoAds(placement, RVInter_subPlaceholder, std::move(completed), std::move(failed));
+        return;
     }
-    if (interstitialClosed_) {
-        interstitialClosed_ = false;
-        AdShowingAtTheMoment = false;
-        interstitialAd_.reset();
-        if (auto close = std::exchange(interstitialClose_, nullptr)) close();
-        LoadInterstitial();
+    AdmobRVInter* rvInter = AdmobRVInter::Instance();
+    if (!rvInter || !rvInter->showAdmobRVInter(placement, std::move(completed), failed)) {
+        _ShowAndroidToastMessage(kNoVideoOffline);
+        if (!rvInter && failed) failed();
     }
+}
+
+bool Zorvanta::isRewardedInterestitialAvailble() const {
+    const AdmobRVInter* rvInter = AdmobRVInter::Instance();
+    return rvInter && rvInter->isRewardedIntertitialAvailable();
+}
+
+void Zorvanta::enabelRVInterAds() {
+    if (RVInterObj) RVInterObj->SetActive(true);
 }

@@ -89,12 +89,6 @@ engine::Coroutine Zorvanta::PushBufferDataAfterDelay() {
     pushBufferData();
 }
 
-void Zorvanta::pushBufferData() {
-    // The buffer fills once the ad components report events; until then it only reports its size.
-    log("Buffer Data List Size is " + std::to_string(bufferedAdEvents));
-    bufferedAdEvents = 0;
-}
-
 void Zorvanta::setByteFuntionsForGameLogic(std::function<void()> callback) {
     ByteBrewHelper* helper = ByteBrewHelper::Instance();
     if (!helper) {

@@ -8,6 +8,8 @@
 #include "engine/storage/JsonDocument.h"
 #include "platform/analytics/AppsFlyer.h"
 #include "platform/analytics/FirebaseMessaging.h"
+#include "platform/ads/MaxSdk.h"
+#include "platform/ads/MobileAds.h"
 #include "services/FirebaseManager.h"
 #include "services/Zorvanta.h"
 
@@ -73,4 +75,12 @@ void Zorvanta_AppsFlyer::initAppsFlyer() {
         token_ = platform::firebase::FirebaseMessaging::SubscribeTokenReceived(
             [](const std::string& token) { af::AppsFlyer::updateServerUninstallToken(token); });
     AppsFlyerInit_Sent = true;
+}
+
+void Zorvanta_AppsFlyer::trackMaxRevenue(const platform::max::AdInfo& info, const std::string& format) {
+    Zorvanta::log("AppsFlyer: Max revenue " + std::to_string(info.Revenue) + " for " + format);
+}
+
+void Zorvanta_AppsFlyer::trackAdmobRevenue(const platform::admob::AdValue& value, const std::string& format) {
+    Zorvanta::log("AppsFlyer: Admob revenue " + std::to_string(value.Value) + " micros for " + format);
 }

@@ -13,9 +13,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/sdk/SdkRuntime.h"
+#include "services/AdmobRVInter.h"
 #include "services/ByteBrewHelper.h"
+#include "services/InterestitialsManager.h"
 #include "services/NoInternetDialog.h"
 #include "services/OpenAdsManager.h"
+#include "services/RVManager.h"
 #include "services/Zorvanta.h"
 #include "services/Zorvanta_AppsFlyer.h"
 
@@ -108,6 +111,12 @@ void BuildSplash() {
     layer->EnableAppsflyer = true;
     CopySettings(*layer);
     layerGo->AddComponent<OpenAdsManager>();
+    layerGo->AddComponent<InterestitialsManager>();
+    layerGo->AddComponent<RVManager>();
+    GameObject* rvInter = GameObject::Create("RVInterObj", &layerGo->transform());
+    rvInter->AddComponent<AdmobRVInter>();
+    rvInter->SetActive(false);
+    layer->RVInterObj = rvInter;
 
     GameObject* byteBrew = GameObject::Create("ByteBrewHelper", &layerGo->transform());
     byteBrew->AddComponent<ByteBrewHelper>();

@@ -576,6 +576,7 @@ void Engine::Step(float unscaledDelta) {
 
     engine::Device::PollLowMemoryWarnings(Time::s_realtime);
     RunStarts();
+    DeliverFocus();
     RunFixedSteps();
     RunHooks(FramePhase::Input);
 
@@ -601,6 +602,17 @@ void Engine::Step(float unscaledDelta) {
         ProcessSceneLoads();
     }
     if (Application::quitRequested()) Quit();
+}
+
+void Engine::DeliverFocus() {
+    const bool focused = Application::isFocused();
+    if (focused == deliveredFocus_) return;
+    deliveredFocus_ = focused;
+    ForEachBehaviour([this, focused](MonoBehaviour& mb) {
+        if (!mb.started_ || !mb.enableNotified_) return;
+        Guard(mb, "OnApplicationFocus", [&mb, focused] { mb.OnApplicationFocus(focused); });
+        Guard(mb, "OnApplicationPause", [&mb, focused] { mb.OnApplicationPause(!focused); });
+    });
 }
 
 void Engine::StepFrames(int frames) {

@@ -153,6 +153,8 @@ private:
 
     void RunHooks(FramePhase phase);
     void RunStarts();
+    // Tells enabled components when the window's focus changed since the last frame.
+    void DeliverFocus();
     void RunFixedSteps();
     void RunInvokes();
     void ProcessDestroys();
@@ -200,6 +202,7 @@ private:
     bool sceneHoles_ = false;  // freed or moved objects left null slots in a scene
     double fixedAccumulator_ = 0.0;
     bool quit_ = false;
+    bool deliveredFocus_ = true;
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
     std::vector<std::type_index> serviceOrder_;

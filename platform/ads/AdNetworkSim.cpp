@@ -153,7 +153,7 @@ void AdNetworkSim::ShowFullScreen(Network network, AdFormat format, ShowHandlers
     const double countdown = outcome.delaySeconds >= 0 ? outcome.delaySeconds : ads.closeCountdownSeconds;
     current_ = Shown{network, format, handlers, now, now + countdown};
     engine::Debug::Log(Tag(network) + "test " + ToString(format) + " ad shown");
-    view_->Open(std::string("Test Ad - ") + ToString(network) + " " + ToString(format), [this] { CloseShownAd(); });
+    view_->Open(std::string("Test Ad - ") + ToString(network) + " " + ToString(format), [this] { CloseShownAd(true); });
     MainThreadQueue::PostToMain([handlers, micros = ads.testRevenueMicros, currency = ads.currency] {
         if (handlers.displayed) handlers.displayed();
         if (handlers.paid) handlers.paid(micros, currency);
@@ -165,13 +165,13 @@ std::optional<AdFormat> AdNetworkSim::showingFormat() const {
     return current_->format;
 }
 
-bool AdNetworkSim::CloseShownAd() {
+bool AdNetworkSim::CloseShownAd(bool withReward) {
     if (!current_ || !current_->closeAvailable) return false;
     Shown shown = std::move(*current_);
     current_.reset();
     view_->Close();
     engine::Debug::Log(Tag(shown.network) + "test " + ToString(shown.format) + " ad closed");
-    MainThreadQueue::PostToMain([h = shown.handlers, rewarded = IsRewarded(shown.format)] {
+    MainThreadQueue::PostToMain([h = shown.handlers, rewarded = withReward && IsRewarded(shown.format)] {
         if (rewarded && h.rewarded) h.rewarded();
         if (h.closed) h.closed();
     });

@@ -60,8 +60,9 @@ public:
     bool showing() const { return current_.has_value(); }
     std::optional<AdFormat> showingFormat() const;
     bool closeAvailable() const { return current_ && current_->closeAvailable; }
-    // The close button: refused (false) while the countdown runs.
-    bool CloseShownAd();
+    // The close button: refused (false) while the countdown runs. A rewarded ad closed with `withReward`
+    // false closes without reporting its reward, as when the player leaves before the end.
+    bool CloseShownAd(bool withReward = true);
     void ClickShownAd();
 
     void SetView(std::unique_ptr<AdPanelView> view);

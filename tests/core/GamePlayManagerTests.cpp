@@ -199,8 +199,8 @@ TEST_F(GamePlayManagerTest, ShowAdInterAsksForAGamePlayInterstitial) {
     menutest::AdDouble ads;
     pause->ShowAdInter();
     EXPECT_EQ(ads.interstitials(), 1);
-    EXPECT_EQ(ads.layer().interPlaceholder, Zorvanta::Placeholders::GamePlay);
-    EXPECT_EQ(ads.layer().interSubPlaceholder, "GamePlay");
+    EXPECT_EQ(ads.layer().Placeholder_Inter, Zorvanta::Placeholders::GamePlay);
+    EXPECT_EQ(ads.layer().Inter_subPlaceholder, "GamePlay");
 }
 
 TEST_F(GamePlayManagerTest, AlertWidensTheViewOfThePatrolsFoundAtStart) {

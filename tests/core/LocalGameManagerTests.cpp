@@ -264,8 +264,8 @@ TEST_F(CityTest, PauseAndResumeSwitchTimeAndTheHudState) {
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_TRUE(city.ui->pause->activeSelf());
     EXPECT_EQ(ads.interstitials(), 1);
-    EXPECT_EQ(ads.layer().interPlaceholder, Zorvanta::Placeholders::Selection);
-    EXPECT_EQ(ads.layer().interSubPlaceholder, "GamePlay");
+    EXPECT_EQ(ads.layer().Placeholder_Inter, Zorvanta::Placeholders::Selection);
+    EXPECT_EQ(ads.layer().Inter_subPlaceholder, "GamePlay");
     ads.CloseAd();
     city.manager->OnResume();
     EXPECT_EQ(Time::timeScale(), 1.0f);

@@ -165,7 +165,7 @@ TEST_F(MainMenuTest, EachPanelShowsItsOwnPartsAndHidesTheOthers) {
 
     menu->buttonPressed(0);
     EXPECT_EQ(ads.interstitials(), 1);
-    EXPECT_EQ(ads.layer().interPlaceholder, Zorvanta::Placeholders::Menu);
+    EXPECT_EQ(ads.layer().Placeholder_Inter, Zorvanta::Placeholders::Menu);
     ads.CloseAd();
     EXPECT_TRUE(Shown(permanent->modeSelection));
     EXPECT_EQ(menu->BG->sprite.name, "bg2");

@@ -16,10 +16,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/AdNetworkSim.h"
+#include "platform/ads/MaxSdk.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/analytics/AnalyticsLog.h"
 #include "platform/sdk/SdkRuntime.h"
+#include "services/InterestitialsManager.h"
 #include "services/PlaceholderReader.h"
+#include "services/RVManager.h"
 #include "services/Zorvanta.h"
 
 namespace menutest {
@@ -64,10 +67,13 @@ public:
         sim().autoClose = false;
         engine::GameObject* go = engine::GameObject::Create("Zorvanta");
         layer_ = go->AddComponent<Zorvanta>();
+        go->AddComponent<InterestitialsManager>();
+        go->AddComponent<RVManager>();
         // Kept away from the splash scene's held main-menu load.
         layer_->SceneSwitchasyncOperation = std::make_shared<engine::AsyncOperation>();
         engine::DontDestroyOnLoad(go);
         platform::admob::MobileAds::Initialize({});
+        platform::max::MaxSdk::InitializeSdk();
         Step(2);
         // Every placement serves interstitials from the first session, with no gap between ads.
         if (auto& config = PlaceholderReader::Instance().root)
@@ -78,7 +84,7 @@ public:
                     (*entry)->Config.SDK_adTimerInter = -1;
                 }
         layer_->adTimerInter = -1;
-        layer_->LoadInterstitial();
+        InterestitialsManager::Instance()->loadInterestitials();
         Step(2);
     }
     ~AdDouble() {
@@ -96,7 +102,7 @@ public:
         if (!layer_) return;
         platform::SdkRuntime::Get().settings.ads.rewarded.fill = ready ? 1.0 : 0.0;
         Step(1);  // a load already asked for answers first
-        if (ready) layer_->isRewardedVideoAvailable(Zorvanta::Placeholders::GamePlay, true);
+        if (ready) RVManager::Instance()->loadRewardedVideoAds();
         Step(2);
     }
     // Counted from this double's creation.
@@ -105,8 +111,8 @@ public:
     int banners() const {
         return sim().loads(platform::ads::Network::AdMob, platform::ads::AdFormat::MediumRectangle) - bannersBefore_;
     }
-    Zorvanta::Placeholders videoPlacement() { return layer_->rewardedPlaceholder; }
-    const std::string& videoSubPlacement() { return layer_->rewardedSubPlaceholder; }
+    Zorvanta::Placeholders videoPlacement() { return layer_->Placeholder_RV; }
+    const std::string& videoSubPlacement() { return layer_->RV_subPlaceholder; }
 
     // The next shown full-screen ad fails to play.
     void FailNextShow() {

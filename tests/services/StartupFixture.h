@@ -13,7 +13,9 @@
 #include "services/ByteBrewHelper.h"
 #include "services/LayerClock.h"
 #include "services/NoInternetDialog.h"
+#include "services/InterestitialsManager.h"
 #include "services/OpenAdsManager.h"
+#include "services/RVManager.h"
 #include "services/Zorvanta.h"
 #include "services/Zorvanta_AppsFlyer.h"
 #include "tests/engine/testing/World.h"
@@ -41,6 +43,8 @@ inline void RegisterStartupScenes() {
         layer->AppsFlyerID = "secret-dev-key-4711";
         layer->AdmobOpenAdID = "secret-unit-open-4711";
         go->AddComponent<OpenAdsManager>();
+        go->AddComponent<InterestitialsManager>();
+        go->AddComponent<RVManager>();
         auto* bb = engine::GameObject::Create("ByteBrewHelper", &go->transform());
         bb->AddComponent<ByteBrewHelper>();
         bb->SetActive(false);

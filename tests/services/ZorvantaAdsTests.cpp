@@ -43,8 +43,8 @@ TEST_F(ZorvantaAdsTest, AVideoPaysOnceWhenItClosesAfterItsReward) {
     ASSERT_TRUE(ads.layer().isRewardedVideoAvailable(Placement::Reward, true));
     Outcome o;
     ShowVideo(o);
-    EXPECT_EQ(ads.layer().rewardedPlaceholder, Placement::Reward);
-    EXPECT_EQ(ads.layer().rewardedSubPlaceholder, "Shop");
+    EXPECT_EQ(ads.layer().Placeholder_RV, Placement::Reward);
+    EXPECT_EQ(ads.layer().RV_subPlaceholder, "Shop");
     world.StepFrames(10);
     EXPECT_EQ(o.completed, 0) << "nothing while the video plays";
     EXPECT_FALSE(ads.layer().isRewardedVideoAvailable(Placement::Reward, false)) << "the shown video is used up";
@@ -121,8 +121,8 @@ TEST_F(ZorvantaAdsTest, AnInterstitialFollowsItsPlacementSessionAndGap) {
 TEST_F(ZorvantaAdsTest, TheOlderFacadeAsksTheLayerAndSkipsTheAdWithoutIt) {
     CustomAdsManager::ShowGPEndAd();
     EXPECT_EQ(ads.interstitials(), 1);
-    EXPECT_EQ(ads.layer().interPlaceholder, Placement::Selection);
-    EXPECT_EQ(ads.layer().interSubPlaceholder, "GamePlay");
+    EXPECT_EQ(ads.layer().Placeholder_Inter, Placement::Selection);
+    EXPECT_EQ(ads.layer().Inter_subPlaceholder, "GamePlay");
     EXPECT_FALSE(CustomAdsManager::isRewardedVideoLoaded());
     ads.SetVideoReady(true);
     EXPECT_TRUE(CustomAdsManager::isRewardedVideoLoaded());
