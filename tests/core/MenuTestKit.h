@@ -115,8 +115,8 @@ public:
     const std::string& videoSubPlacement() { return layer_->RV_subPlaceholder; }
 
     // The next shown full-screen ad fails to play.
-    void FailNextShow() {
-        sim().showScript(platform::ads::Network::AdMob, platform::ads::AdFormat::Rewarded)
+    void FailNextShow(platform::ads::Network network = platform::ads::Network::AdMob) {
+        sim().showScript(network, platform::ads::AdFormat::Rewarded)
             .Push(platform::Outcome::Failure("test: playback failed", 0.0));
     }
 
@@ -131,7 +131,9 @@ public:
     static void Step(int frames) { engine::Engine::Current().StepFrames(frames); }
 
 private:
-    static int Shows(platform::ads::AdFormat f) { return sim().shows(platform::ads::Network::AdMob, f); }
+    static int Shows(platform::ads::AdFormat f) {
+        return sim().shows(platform::ads::Network::AdMob, f) + sim().shows(platform::ads::Network::Max, f);
+    }
 
     engine::Ref<Zorvanta> layer_;
     int interstitialsBefore_ = Shows(platform::ads::AdFormat::Interstitial);

@@ -72,7 +72,7 @@ TEST_F(ZorvantaAdsTest, NoVideoToastsAndRunsOnlyTheFailurePath) {
         menutest::AdDouble layer;
         if (c.failShow) {
             layer.SetVideoReady(true);
-            layer.FailNextShow();
+            layer.FailNextShow(Network::Max);  // the Reward placement plays on MAX
         }
         if (c.offline) engine::Device::SetOffline();
         Outcome o;
