@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "engine/storage/File.h"
@@ -30,6 +31,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiPath.h"
+#include "services/LayerClock.h"
 
 namespace app {
 
@@ -188,6 +190,13 @@ int RunGame(const Options& options) {
             input = std::make_unique<DesktopInput>(keyMap);
         }
         engine::Engine engine({1.0f / 60.0f, options.headless});
+        if (options.headless) {
+            // Fixed frames run faster than the wall clock; the ad layer's clock follows the frames instead.
+            LayerClock::Set([start = std::chrono::system_clock::now()] {
+                return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                   std::chrono::duration<double>(engine::Time::realtimeAsDouble()));
+            });
+        }
         if (window) {
             std::string error;
             if (auto audio = SdlAudioOutput::Open(error))

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -53,6 +55,43 @@ TEST_F(StartupEndToEndTest, OnlineRunReachesTheMenuAndWritesAnalyticsWithoutIds)
         ++count;
     }
     EXPECT_GT(count, 0);
+}
+
+TEST_F(StartupEndToEndTest, TheAdsDemoShowsEveryKindWithItsCallbackAndGrowsTheRevenueTotal) {
+    // Every full-screen load fills, so the run does not hang on the stand-in's no-fill rolls.
+    std::filesystem::create_directories(dir / "data");
+    {
+        std::ofstream settings(dir / "data" / "sdk-settings.json");
+        settings << R"({"ads": {"interstitial": {"fill": 1}, "rewarded": {"fill": 1}, "rewardedInterstitial": {"fill": 1}}})";
+    }
+    {
+        std::ofstream script(dir / "ads.txt");
+        script << "2 tap AdsDemoCanvas/RewardedGamePlay\n"
+                  "10 tap AdsDemoCanvas/RewardedReward\n"
+                  "18 tap AdsDemoCanvas/RewardedInter\n"
+                  "26 tap AdsDemoCanvas/MedRect\n"
+                  "34 tap AdsDemoCanvas/RewardedGamePlay\n"
+                  "80 tap AdsDemoCanvas/InterGamePlay\n"
+                  "90 focus out\n"
+                  "91 focus in\n"
+                  "125 tap AdsDemoCanvas/InterRevive\n"
+                  "140 quit\n";
+    }
+    ASSERT_EQ(Run("--seed 3 --scene AdsDemo --script " + (dir / "ads.txt").string() + " --dump-state " +
+                  (dir / "state.json").string()),
+              0)
+        << Read(dir / "out.txt");
+    const auto state = State();
+    const auto callbacks = state["adsDemo"]["callbacks"];
+    auto has = [&](const char* text) { return std::find(callbacks.begin(), callbacks.end(), text) != callbacks.end(); };
+    for (const char* expected : {"rewarded GamePlay completed", "rewarded Reward completed",
+                                 "rewarded interstitial completed", "medium rectangle asked for",
+                                 "interstitial GamePlay closed", "interstitial Revive closed"})
+        EXPECT_TRUE(has(expected)) << expected << " in " << callbacks.dump();
+    EXPECT_GT(state["preferences"]["userLevelLTV"]["value"].get<double>(), 0.004) << Read(dir / "out.txt");
+    const std::string out = Read(dir / "out.txt");
+    EXPECT_NE(out.find("[max] test Rewarded ad closed"), std::string::npos);
+    EXPECT_NE(out.find("[admob] test Rewarded ad closed"), std::string::npos);
 }
 
 }  // namespace
