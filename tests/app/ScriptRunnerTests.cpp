@@ -42,6 +42,7 @@ TEST(ScriptRunnerTest, ReportsTheFirstBadLine) {
         {"1 key Spcae down\n", 1},          {"1 tap \"Canvas/Main Menu\n", 1},
         {"1 wait-scene\n", 1},              {"0 quit\n1 wait-scene Nowhere\n", 2},
         {"1 axis \"Mouse X\" nan\n", 1},
+        {"0 focus in\n1 focus sideways\n", 2}, {"1 focus\n", 1},
     };
     for (const auto& c : cases) {
         auto parsed = ScriptRunner::Parse(c.text, [](const std::string& scene) { return scene != "Nowhere"; });
