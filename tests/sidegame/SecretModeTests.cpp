@@ -311,13 +311,13 @@ TEST_F(SecretModeTest, BothLoadsAskTheAdLayerForTheMediumRectangle) {
     menutest::AdDouble ads;
     StartTimerAndCity();
     hud.starter->LoadSeretMode();
-    EXPECT_EQ(ads.layer().bigBannerPlaceholder, Zorvanta::Placeholders::Menu);
-    EXPECT_EQ(ads.layer().bigBannerSubPlaceholder, "Menu");
+    EXPECT_EQ(ads.layer().Placeholder_BigBanner, Zorvanta::Placeholders::Menu);
+    EXPECT_EQ(ads.layer().Bigbanner_subPlaceholder, "Menu");
     world.StepFrames(2);
     ASSERT_EQ(ActiveScene(), TQConstants::ZOMBIE_MODE_SCENE_NAME);
     handOff->LoadGameplay();
-    EXPECT_EQ(ads.layer().bigBannerPlaceholder, Zorvanta::Placeholders::GamePlay);
-    EXPECT_EQ(ads.layer().bigBannerSubPlaceholder, "GamePlay");
+    EXPECT_EQ(ads.layer().Placeholder_BigBanner, Zorvanta::Placeholders::GamePlay);
+    EXPECT_EQ(ads.layer().Bigbanner_subPlaceholder, "GamePlay");
 }
 
 TEST_F(SecretModeTest, AHandOffLeftToItsEventListLoadsNothing) {
