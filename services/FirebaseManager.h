@@ -1,8 +1,8 @@
 #pragma once
 // The layer's link to analytics and remote configuration, as far as the start-up needs it: the remote step
 // (dependency check, defaults, fetch with a 12 h cache, activation, application of the values), the quality
-// gate, the launch open-ad rule, the plain event operations and the remote getters. The ad-status events,
-// revenue and level events come with the ad facade work.
+// gate, the launch open-ad rule, the plain event operations and the remote getters. The ad-status reports are
+// declared and only log (paid reports also feed the layer's revenue total); level events come later.
 //
 // A plain object reached through `Instance()`, living for one engine run.
 #include <functional>

@@ -1,6 +1,7 @@
 #pragma once
 // The wall clock the monetization layer reads for session dates, the time of day and ad gaps. Tests replace
-// it to play a run days later; the replacement lasts one engine run, and none means the system clock.
+// it to play a run days later, and headless runs make it follow the fixed frames; the replacement lasts one
+// engine run, and none means the system clock.
 #include <chrono>
 #include <functional>
 

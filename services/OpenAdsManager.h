@@ -5,7 +5,8 @@
 // started. Flag-driven: SDK replies and the start-up only set flags; the frame update acts on them.
 //
 // What this class does not do yet: resume ads, preloading after the launch, banner restore and the revenue
-// reports of the open ad; the first interstitial and rewarded loads are only logged until their managers land.
+// reports of the open ad. Once a network is up it sends the first interstitial and rewarded loads and switches
+// on the rewarded interstitial when its entry is enabled on AdMob.
 #include <memory>
 #include <string>
 

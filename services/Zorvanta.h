@@ -20,6 +20,7 @@
 //   10 s after the main menu was allowed and again whenever the attribution and second analytics services
 //   become ready; flushed paid entries keep their placement.
 // - The sampling roll's random source is `samplingRandom` (uniform in [0, 1]); tests replace it.
+// - An offline rewarded request shows its toast and runs the caller's failure callback, as an unserved one does.
 // - The first focus event after start is ignored; focus is delivered by the engine from the window.
 #include <chrono>
 #include <deque>
