@@ -30,6 +30,7 @@ void FPSInputController::Awake() {
                               {"zoomLabel", x2X ? x2X->text : std::string()},
                               {"isReloading", isReloading},
                               {"shotsFired", shotsFired},
+                              {"bulletAnimationsCompleted", bulletAnimationsCompleted},
                               {"lastBulletFired", canNotFirAnyMoreLastBulletFired}};
     });
 }
@@ -56,6 +57,10 @@ void FPSInputController::Update() {
     if (!manager || !manager->gameStarted || !cf2 || !cf2->activeInHierarchy()) return;
     if (engine::Time::timeScale() > 0.05f && !canNotAim && FPSmotor) {
         FPSmotor->Aim({engine::Input::GetAxis("Mouse X"), engine::Input::GetAxis("Mouse Y")});
+    }
+    // On the desktop the mouse wheel drags the zoom slider.
+    if (const float wheel = engine::Input::GetAxis("Mouse ScrollWheel"); slider && wheel != 0.0f) {
+        slider->SetValue(slider->value() + wheel * 5.0f);
     }
     const bool zoomed = slider && slider->value() > 0.0f;
     if (SubMode() == 3) {
@@ -157,6 +162,7 @@ void FPSInputController::LastBulletFired() {
 }
 
 void FPSInputController::BulletAnimationCompleted() {
+    ++bulletAnimationsCompleted;
     if (isReloading || !gunHanddle) return;
     GameManager* manager = GameManager::Instance();
     if (manager && manager->isCompleted) {

@@ -1,7 +1,7 @@
 #pragma once
 // Reads the rig's input: the drag, the fire buttons and the zoom slider. It gates firing (the fire delay in
 // real time, the empty magazine and its reload in scaled time), and drives the zoom label, the bullet icons and
-// the scope ring.
+// the scope ring. On the desktop the mouse wheel moves the zoom slider (5 per notch).
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +37,7 @@ public:
     bool canNotAim = false;
     bool isReadyToFire = true, isFiringBullet = false, isReloading = false, canNotFirAnyMoreLastBulletFired = false;
     int shotsFired = 0;  // fire requests that reached the gun (the state dump reports it)
+    int bulletAnimationsCompleted = 0;
 
     void Awake() override;
     void Start() override;
