@@ -34,7 +34,7 @@ TEST_F(SecretModeEndToEndTest, FreePlayUnlocksTheZombieModeAndTheHandOffReturnsI
                                  "0 wait-scene \"OpenWorld 1\"\n"
                                  "730 tap SecretModeCanvas/SecretModeHud/TakingToSecretMode/Play\n"
                                  "731 wait-scene ZombieMode\n"
-                                 "1 tap PlaceholderCanvas/HandOffPanel/BackToCity\n"
+                                 "1 tap ZombieCanvas/HandOffPanel/BackToCity\n"
                                  "2 wait-scene \"OpenWorld 1\"\n"
                                  "1 quit\n");
     ASSERT_FALSE(state.is_discarded());
