@@ -21,6 +21,8 @@
 #include "sidegame/CharacterMotor.h"
 #include "sidegame/FPSController.h"
 #include "sidegame/FPSInputController.h"
+#include "sidegame/FPSTargetAutoFire.h"
+#include "sidegame/FPSUIHandler.h"
 #include "sidegame/Gun.h"
 #include "sidegame/GunHanddle.h"
 
@@ -80,7 +82,10 @@ const bool rig = ContentRegistry::AddPrefab({"RifleRig", [](GameObject& root) {
     auto* handle = root.AddComponent<GunHanddle>();
     handle->FPScamera = camera;
     handle->Guns = {gun};
-    root.AddComponent<FPSInputController>();
+    auto* input = root.AddComponent<FPSInputController>();
+    auto* autoFire = root.AddComponent<FPSTargetAutoFire>();
+    autoFire->cam = camera;
+    autoFire->inputController = input;
 }});
 
 ui::Image& Picture(const char* name, Transform& parent, Vector2 pos, Vector2 size, Color color) {
@@ -92,6 +97,7 @@ ui::Image& Picture(const char* name, Transform& parent, Vector2 pos, Vector2 siz
 
 const bool hud = ContentRegistry::AddPrefab(CanvasPrefab("RifleHud", 5, [](ui::CanvasGroup& canvas) {
     Transform& root = canvas.transform();
+    root.gameObject().AddComponent<FPSUIHandler>();
     GameObject& controls = MakeGroup("Controls", root);
     Picture("Scope", controls.transform(), {0, 0}, {720, 720}, Color(0, 0, 0, 0.35f)).gameObject().SetActive(false);
     Picture("ScopeRing", controls.transform(), {0, 0}, {4, 140}, Color(0, 0, 0, 0.3f));

@@ -5,6 +5,9 @@
 #include "engine/input/InputInjector.h"
 #include "engine/core/Time.h"
 #include "tests/engine/testing/World.h"
+#include "sidegame/AutoFireUIHandler.h"
+#include "sidegame/DataManager.h"
+#include "sidegame/FPSTargetAutoFire.h"
 #include "tests/sidegame/RifleRig.h"
 
 namespace {
@@ -125,6 +128,41 @@ TEST_F(RifleFireTest, TheZoomLabelFollowsTheSliderAndKeepsThreeXAboveFifty) {
     EXPECT_TRUE(rig.gun->Zooming);
     EXPECT_FALSE(rig.input->normal->gameObject().activeSelf()) << "the scope replaces the crosshair";
     EXPECT_TRUE(rig.input->img->gameObject().activeSelf());
+}
+
+// Automatic fire needs sub-mode 3, the stored switch on and a target under the crosshair; the switch's tick
+// follows the stored value.
+TEST_F(RifleFireTest, AutoFireShootsOnlyWithTheSwitchOnAndATargetInTheCrosshair) {
+    auto* data = engine::GameObject::Create("Data")->AddComponent<DataManager>();
+    data->selectedMode = 3;
+    Rig rig(3);
+    auto* autoFire = rig.root->AddComponent<FPSTargetAutoFire>();
+    autoFire->cam = rig.gun->NormalCamera;
+    autoFire->inputController = rig.input;
+    engine::GameObject* tick = engine::GameObject::Create("Tick");
+    auto* toggle = engine::GameObject::Create("Switch")->AddComponent<AutoFireUIHandler>();
+    toggle->tickUI = tick;
+    world.StepFrames(2);
+    rig.slider->SetValue(20.0f);
+    EXPECT_EQ(tick->activeSelf(), DataManager::IsAutoFire());
+    DataManager::UpdatAutoFire(0);
+    Target(CivilianType::ENEMEY, 5000, "Enemy", false, 4.0f);  // near enough to stay in view through the kick
+    world.StepFrames(30);
+    EXPECT_EQ(rig.input->shotsFired, 0) << "a target, but the switch is off";
+    rig.input->DoNotZoom();
+    toggle->OnClick();
+    EXPECT_TRUE(DataManager::IsAutoFire());
+    EXPECT_TRUE(tick->activeSelf());
+    world.StepFrames(30);
+    EXPECT_EQ(rig.input->shotsFired, 0) << "the switch is on, but the scope is down";
+    rig.slider->SetValue(20.0f);
+    world.StepFrames(30);
+    EXPECT_GE(rig.input->shotsFired, 4) << "paced by the 0.1 s fire delay";
+    toggle->OnClick();
+    EXPECT_FALSE(tick->activeSelf());
+    const int shots = rig.input->shotsFired;
+    world.StepFrames(30);
+    EXPECT_EQ(rig.input->shotsFired, shots);
 }
 
 }  // namespace
