@@ -99,7 +99,10 @@ const bool hud = ContentRegistry::AddPrefab(CanvasPrefab("RifleHud", 5, [](ui::C
     Transform& root = canvas.transform();
     root.gameObject().AddComponent<FPSUIHandler>();
     GameObject& controls = MakeGroup("Controls", root);
-    Picture("Scope", controls.transform(), {0, 0}, {720, 720}, Color(0, 0, 0, 0.35f)).gameObject().SetActive(false);
+    GameObject& scope = Picture("Scope", controls.transform(), {0, 0}, {720, 720}, Color(0, 0, 0, 0.35f)).gameObject();
+    Picture("ReticleH", scope.transform(), {0, 0}, {720, 2}, Color::black);
+    Picture("ReticleV", scope.transform(), {0, 0}, {2, 720}, Color::black);
+    scope.SetActive(false);
     Picture("ScopeRing", controls.transform(), {0, 0}, {4, 140}, Color(0, 0, 0, 0.3f));
     Picture("Crosshair", controls.transform(), {0, 0}, {24, 24}, Color(1, 1, 1, 0.9f));
 
