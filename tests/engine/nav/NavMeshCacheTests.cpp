@@ -75,7 +75,10 @@ TEST_F(NavCacheTest, SecondBuildLoadsTheCacheAndNewGeometryBakesAgain) {
 TEST_F(NavCacheTest, DamagedOrForeignFileIsLoggedAndBakedOver) {
     ASSERT_TRUE(Build());
     const std::vector<std::uint8_t> good = FileBytes();
-    const auto [key, tile] = KeyAndTile();
+    // Named copies, not a structured binding: Clang 14 cannot capture bindings in the lambdas below.
+    const auto keyAndTile = KeyAndTile();
+    const std::uint64_t key = keyAndTile.first;
+    const std::vector<std::uint8_t>& tile = keyAndTile.second;
     struct Case {
         const char* name;
         std::function<std::vector<std::uint8_t>()> bytes;
@@ -109,7 +112,10 @@ TEST_F(NavCacheTest, DamagedOrForeignFileIsLoggedAndBakedOver) {
 // Tile data that passes the checksum (it is re-encoded) but does not hold together never reaches Detour.
 TEST_F(NavCacheTest, TileStructureIsCheckedBeforeDetourReadsIt) {
     ASSERT_TRUE(Build());
-    const auto [key, tile] = KeyAndTile();
+    // Named copies, not a structured binding: Clang 14 cannot capture bindings in the lambdas below.
+    const auto keyAndTile = KeyAndTile();
+    const std::uint64_t key = keyAndTile.first;
+    const std::vector<std::uint8_t>& tile = keyAndTile.second;
     ASSERT_TRUE(NavMeshCache::ValidTile(tile));
     dtMeshHeader header;
     std::memcpy(&header, tile.data(), sizeof header);
