@@ -192,10 +192,7 @@ int RunGame(const Options& options) {
         engine::Engine engine({1.0f / 60.0f, options.headless});
         if (options.headless) {
             // Fixed frames run faster than the wall clock; the ad layer's clock follows the frames instead.
-            LayerClock::Set([start = std::chrono::system_clock::now()] {
-                return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                   std::chrono::duration<double>(engine::Time::realtimeAsDouble()));
-            });
+            LayerClock::FollowFrames(std::chrono::system_clock::now());
         }
         if (window) {
             std::string error;

@@ -48,7 +48,7 @@ inline int LineOf(const std::string& fragment) {
 class AdLayer {
 public:
     AdLayer() {
-        LayerClock::Set([this] { return now; });
+        LayerClock::Set(now);
         auto& ads = platform::SdkRuntime::Get().settings.ads;
         ads.loadSeconds = ads.initSeconds = ads.closeCountdownSeconds = 0.0;
         for (auto* rates : {&ads.interstitial, &ads.rewarded, &ads.rewardedInterstitial}) {

@@ -156,6 +156,7 @@ TEST_F(AdManagersTest, ARefusedInterstitialKeepsItsCallbackForTheNextClose) {
     int closed = 0;
     EXPECT_FALSE(ads.layer().ShowInterestitial(Placement::GamePlay, "GamePlay", [&] { ++closed; }));
     ads.now += 30s;
+    LayerClock::Set(ads.now);
     EXPECT_TRUE(ads.layer().ShowInterestitial(Placement::GamePlay, "GamePlay"));
     EXPECT_EQ(closed, 0);
     AdLayer::Close();

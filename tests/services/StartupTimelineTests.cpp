@@ -187,7 +187,7 @@ TEST_F(StartupTest, DependencyFailureStartsTheOpenAdLogicFromDefault) {
 
 TEST_F(StartupTest, SessionNumberAndFirstSessionDateAcrossTwoRuns) {
     const auto first = std::chrono::system_clock::now();
-    LayerClock::Set([first] { return first; });
+    LayerClock::Set(first);
     engine::Device::SetOffline();
     Boot();
     world->StepFrames(3);
@@ -200,7 +200,7 @@ TEST_F(StartupTest, SessionNumberAndFirstSessionDateAcrossTwoRuns) {
 
     world->Restart();
     services_testing::RegisterStartupScenes();
-    LayerClock::Set([first] { return first + std::chrono::hours(24 * 3 + 2); });
+    LayerClock::Set(first + std::chrono::hours(24 * 3 + 2));
     engine::Device::SetOffline();
     Boot();
     world->StepFrames(3);
