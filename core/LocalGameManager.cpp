@@ -200,9 +200,7 @@ void LocalGameManager::Fail(LevelFailWajah reason) {
 
 void LocalGameManager::HealPlayer() {
     isLevelFailed = false;
-    PlayerManager* players = PlayerManager::instance.get();
-    if (engine::Transform* player = players ? players->currentPlayer.get() : nullptr)
-        if (auto* health = player->GetComponent<PlayerHealth>()) health->currentHealth = kHealedHealth;
+    if (PlayerManager* players = PlayerManager::instance.get()) players->HealCurrentPlayer();
     engine::Time::SetTimeScale(1.0f);
 }
 

@@ -13,8 +13,8 @@
 //   no other step it does what it does with the zombie mode switched off. A missing secret-mode timer counts
 //   as "secret mode not available".
 // - A navigation area the mesh does not know gives mask 0 (the mesh logs it).
-// - The heal sets the current player's `PlayerHealth`; the kit character's reset-on-death heal is not called
-//   until the kit stand-in carries it.
+// - The heal goes to the active-player manager's heal of the current player (skipped without a manager); the kit
+//   character's reset-on-death heal is not called until the kit stand-in carries it.
 #include <functional>
 #include <memory>
 #include <string>

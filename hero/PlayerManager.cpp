@@ -1,13 +1,242 @@
 #include "hero/PlayerManager.h"
 
+#include <cmath>
+
+#include "city/DriveVehicleScript.h"
+#include "core/UIManager.h"
+#include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "hero/FlyingAbility.h"
+#include "hero/Health.h"
+#include "hero/PlayerHealth.h"
 #include "hero/TaviroCamera.h"
 
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kStartHealth = 2000.0f;
+constexpr float kHealedPlayerHealth = 20000.0f;
+
+// The current health a player carries, whichever kind it has; false when it has none.
+bool ReadHealth(const engine::GameObject* player, float& value) {
+    if (!player) return false;
+    if (auto* hero = player->GetComponent<QRV::Health>()) return value = hero->currentHealth, true;
+    if (auto* simple = player->GetComponent<PlayerHealth>()) return value = simple->currentHealth, true;
+    return false;
+}
+
+void WriteHealth(engine::GameObject* player, float value) {
+    if (!player) return;
+    if (auto* hero = player->GetComponent<QRV::Health>()) hero->currentHealth = value;
+    else if (auto* simple = player->GetComponent<PlayerHealth>()) simple->currentHealth = value;
+}
+
+float DeltaAngle(float from, float to) {
+    float d = std::fmod(to - from, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    if (d < -180.0f) d += 360.0f;
+    return d;
+}
+
+}  // namespace
+
+void PlayerManager::PlayerData::EnablePlayerStuff(bool enable) const {
+    for (const auto& stuff : playerStuff)
+        if (stuff) stuff->SetActive(enable);
+}
+
+void PlayerManager::OnEnable() {
+    engine::Time::SetTimeScale(1.0f);
+    inVehicle_ = DriveVehicleScript::playerInVehicleEvent.Subscribe(
+        this, [this](bool inVehicle, Transform* vehicle) { UpdateControlValues(inVehicle, vehicle); });
+}
+
+void PlayerManager::OnDisable() { inVehicle_.Reset(); }
+
+void PlayerManager::Start() {
+    lastTransformationTimeStamp = engine::Time::realtimeSinceStartup();
+    SetStartPlayer();
+}
+
+void PlayerManager::SetPositionRotation(Transform& to, const Transform& of) {
+    to.SetPositionAndRotation(of.position() + Vector3(0, 1, 0), engine::Quaternion::Euler(of.localEulerAngles()));
+}
+
+void PlayerManager::SetPositionRotation(const PlayerData& data, const Transform& of) const {
+    Transform& to = data.player->transform();
+    const Vector3 own = to.localEulerAngles();
+    const Vector3 angles(own.x, of.localEulerAngles().y, own.z);
+    to.SetPositionAndRotation(of.position() + Vector3(0, data.spawnOffset.y + 1.0f, 0),
+                              engine::Quaternion::Euler(angles));
+}
+
+void PlayerManager::EnablePlayer(Player playerToEnable) {
+    // The placement and the health read the player active when the call began.
+    Transform* from = activePlayer.get();
+    engine::GameObject* leaving = from ? &from->gameObject() : nullptr;
+    float health = 0.0f;
+    const bool hasHealth = ReadHealth(leaving, health);
+    for (PlayerData& data : playerDataList) {
+        if (data.playerType != playerToEnable) {
+            if (data.player) data.player->SetActive(false);
+            if (data.playerCamera) data.playerCamera->SetEnabled(false);
+            data.EnablePlayerStuff(false);
+            continue;
+        }
+        playerState = playerToEnable;
+        if (!data.player) continue;
+        if (from) SetPositionRotation(data, *from);
+        if (data.playerCamera) {
+            Transform& cam = data.playerCamera->transform();
+            if (from) cam.SetPositionAndRotation(from->position(), from->rotation());
+            data.playerCamera->SetEnabled(true);
+            activeCamera = data.playerCamera->gameObject().GetComponent<engine::Camera>();
+        }
+        data.EnablePlayerStuff(true);
+        data.player->SetActive(true);
+        if (playerToEnable == Player::bike)
+            if (auto* body = data.player->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(false);
+        if (hasHealth && data.player.get() != leaving) WriteHealth(data.player.get(), health);
+        currentPlayer = &data.player->transform();
+        activePlayer = &data.player->transform();
+        playerState = playerToEnable;
+    }
+    RaisePlayerChanged();
+}
+
+void PlayerManager::RaisePlayerChanged() {
+    if (playerChangedEvent.HasSubscribers()) playerChangedEvent.Raise(activeCamera.get(), currentPlayer.get());
+}
+
+void PlayerManager::SetStartPlayer() {
+    if (robot) {
+        if (auto* health = robot->GetComponent<QRV::Health>()) health->currentHealth = kStartHealth;
+        robot->SetActive(true);
+        currentPlayer = &robot->transform();
+        activePlayer = &robot->transform();
+    }
+    activeCamera = robotCam;
+    for (const auto& stuff : robotStuff)
+        if (stuff) stuff->SetActive(true);
+    playerState = Player::robot;
+    ResetMiniMapPlayer();
+    RaisePlayerChanged();
+}
+
+void PlayerManager::SetRobotAsActivePlayer() {
+    if (!robot) return;
+    currentPlayer = &robot->transform();
+    activePlayer = &robot->transform();
+    if (playerChangedEvent.HasSubscribers()) playerChangedEvent.Raise(robotCam.get(), &robot->transform());
+}
+
+QRV::TaviroCamera* PlayerManager::RobotCamera() const {
+    return robotCam ? robotCam->gameObject().GetComponent<QRV::TaviroCamera>() : nullptr;
+}
+
+void PlayerManager::EnableRobot(bool enable) {
+    if (robot) robot->SetActive(enable);
+    if (QRV::TaviroCamera* cam = RobotCamera()) cam->SetEnabled(enable);
+}
+
+void PlayerManager::EnableRobotAtPosition(Transform& newTransform) {
+    if (!robot) return;
+    robot->transform().SetPositionAndRotation(newTransform.position(), newTransform.rotation());
+    if (QRV::TaviroCamera* cam = RobotCamera()) cam->SetEnabled(true);
+    robot->SetActive(true);
+}
+
+void PlayerManager::UpdateCurrentPlayer(Transform* newPlayer) {
+    if (playerChangedEvent.HasSubscribers()) playerChangedEvent.Raise(activeCamera.get(), newPlayer);
+    currentPlayer = newPlayer;
+}
+
+Transform* PlayerManager::GetActivePlayerTransform() const {
+    if (playerState == Player::car && activePlayerVehicle) return &activePlayerVehicle->transform();
+    return activePlayer.get();
+}
+
+void PlayerManager::EnableCurrentPlayer(bool enable) {
+    if (playerState == Player::car && activePlayerVehicle) {
+        Transform& t = activePlayerVehicle->transform();
+        if (!enable) {
+            vehiclePosition = t.localPosition();
+            vehicleRotation = t.localEulerAngles();
+        } else {
+            t.SetLocalPosition(vehiclePosition);
+            t.SetLocalEulerAngles(vehicleRotation);
+        }
+        activePlayerVehicle->SetActive(enable);
+        return;
+    }
+    if (activePlayer) activePlayer->gameObject().SetActive(enable);
+}
+
 void PlayerManager::LockCameraToPlayer() {
-    if (robotCam) robotCam->SoftReset(kCameraLockTime);
+    if (QRV::TaviroCamera* cam = RobotCamera()) cam->SoftReset(kCameraLockTime);
 }
 
 void PlayerManager::HardEndFlying() {
     if (!robotController) return;
     if (auto* flying = robotController->gameObject().GetComponent<QRV::FlyingAbility>()) flying->HardEndFlying();
+}
+
+void PlayerManager::ResetRobotRotationExceptY() {
+    if (!robot) return;
+    robot->transform().SetLocalEulerAngles(Vector3(0, robot->transform().localEulerAngles().y, 0));
+}
+
+void PlayerManager::ResetMiniMapPlayer() {
+    if (!minimapPlayer) return;
+    minimapPlayer->transform().SetLocalPosition(Vector3());
+    minimapPlayer->transform().SetLocalRotation(engine::Quaternion::identity);
+}
+
+void PlayerManager::MakePlayerRBNonKinematic() {
+    if (robotController && robotController->mRidibody) robotController->mRidibody->SetIsKinematic(false);
+}
+
+void PlayerManager::HealCurrentPlayer() {
+    engine::GameObject* player = currentPlayer ? &currentPlayer->gameObject() : nullptr;
+    if (!player) return;
+    if (auto* hero = player->GetComponent<QRV::Health>()) hero->HealPlayer();
+    else if (auto* simple = player->GetComponent<PlayerHealth>()) simple->currentHealth = kHealedPlayerHealth;
+}
+
+float PlayerManager::ClampAngle(float angle, float min, float max) {
+    const auto outside = [&](float a) { return a < min || a > max; };
+    if (min < 0.0f && max > 0.0f && outside(angle)) angle -= 360.0f;
+    else if (min > 0.0f && outside(angle)) angle += 360.0f;
+    if (outside(angle)) {
+        const float toMin = std::fabs(DeltaAngle(angle, min));
+        const float toMax = std::fabs(DeltaAngle(angle, max));
+        return toMin < toMax ? min : max;
+    }
+    return angle;
+}
+
+void PlayerManager::UpdateControlValues(bool inVehicle, Transform* vehicle) {
+    if (inVehicle) {
+        playerState = Player::car;
+        activePlayerVehicle = vehicle ? &vehicle->gameObject() : nullptr;
+        return;
+    }
+    playerState = Player::robot;
+    activePlayerVehicle = nullptr;
+    if (UIManager* ui = UIManager::instance.get()) ui->ResetRobotJoyStickInputs();
+}
+
+std::string_view PlayerManager::PlayerName(Player player) {
+    switch (player) {
+        case Player::robot: return "robot";
+        case Player::bike: return "bike";
+        case Player::car: return "car";
+        case Player::flyingCar: return "flyingcar";
+        case Player::none: break;
+    }
+    return "none";
 }

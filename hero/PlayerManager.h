@@ -1,40 +1,114 @@
 #pragma once
-// The active-player manager of the city scene: which player the user controls. Until the player switch lands it
-// holds what other subsystems read and call: the static `instance` (set when it wakes; no guard against a
-// second copy), the hero and its controller, the controlled player's transform and state, the flying query,
-// the hero camera with its snap behind the hero, and the hard end of flight.
+// The active-player manager of the city scene: which player the user controls (the hero on foot, the bike, the
+// car, the flying car, or a traffic car the hero drives), with the health, camera and controls handed across on a
+// switch. Reached through the static `instance` (set when it wakes; no guard against a second copy).
+// Choices left open:
+// - Health on a switch: the player entered takes the current health of the one left, whichever of the hero's
+//   `QRV::Health` or a `PlayerHealth` each carries; a side without either is skipped. Maxima never move.
+// - The heal (`HealCurrentPlayer`): `QRV::Health` by its own heal (which clears `isDead`), a `PlayerHealth` to
+//   20000; a player with neither is skipped.
+#include <string>
+#include <vector>
+
+#include "core/PlayerKind.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "hero/TaviroController.h"
 
+namespace engine {
+class Camera;
+}
 namespace QRV {
 class TaviroCamera;
 }
 
 class PlayerManager : public engine::MonoBehaviour {
 public:
-    enum class Player { robot = 0, bike = 1, car = 2, flyingcar = 3, none = 4 };
+    using Player = PlayerKind;
+
+    struct PlayerData {
+        bool EnableWantedLevelForPlayer = true;
+        Player playerType = Player::none;
+        engine::Ref<engine::GameObject> player;
+        std::vector<engine::Ref<engine::GameObject>> playerStuff;
+        // A behaviour on the player's camera object; the camera on that object becomes `activeCamera`.
+        engine::Ref<engine::Behaviour> playerCamera;
+        engine::Vector3 spawnOffset;
+
+        void EnablePlayerStuff(bool enable) const;
+    };
 
     static inline engine::Ref<PlayerManager> instance;
+    static inline engine::Event<engine::Camera*, engine::Transform*> playerChangedEvent;
 
     // --- scene values ---
+    std::vector<PlayerData> playerDataList;
     engine::Ref<engine::GameObject> robot;
+    std::vector<engine::Ref<engine::GameObject>> robotStuff;
     engine::Ref<QRV::TaviroController> robotController;
-    engine::Ref<QRV::TaviroCamera> robotCam;
+    engine::Ref<engine::GameObject> minimapPlayer;
     Player playerState = Player::robot;
     // The transform that follows the controlled player.
     engine::Ref<engine::Transform> currentPlayer;
+    engine::Ref<engine::Transform> activeCopCarTarget;
+    engine::Ref<engine::Camera> activeCamera;
+    engine::Ref<engine::Camera> robotCam;
+    float lastTransformationTimeStamp = 0.0f;
+    engine::Ref<engine::Transform> activePlayer;
+    engine::Ref<engine::GameObject> activePlayerVehicle;
+    engine::Vector3 vehiclePosition;
+    engine::Vector3 vehicleRotation;
 
     static constexpr float kCameraLockTime = 0.05f;
 
     void Awake() override { instance = this; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
 
+    // --- switching ---
+    void EnablePlayer(Player playerToEnable);
+    void TTRobot() { EnablePlayer(Player::robot); }
+    void TTBike() { EnablePlayer(Player::bike); }
+    void TTCar() { EnablePlayer(Player::car); }
+    void TTFCar() { EnablePlayer(Player::flyingCar); }
+    void SetStartPlayer();
+    void SetRobotAsActivePlayer();
+    void EnableRobot(bool enable);
+    void EnableRobotAtPosition(engine::Transform& newTransform);
+    void UpdateCurrentPlayer(engine::Transform* newPlayer);
+
+    // --- queries and helpers ---
+    engine::Transform* GetActivePlayerTransform() const;
     // True when the hero controller exists and reports flying.
     bool isRobotFlying() const { return robotController && robotController->isFlying; }
+    void EnableCurrentPlayer(bool enable);
+    // Snaps the hero camera behind the hero (a soft reset of kCameraLockTime); nothing without a camera.
+    void LockCameraToPlayer();
     // Ends the hero's flight at once (his flying ability's hard end); nothing without a hero.
     void HardEndFlying();
-    // Snaps the hero camera behind the hero (a soft reset of 0.05 s); nothing without a camera.
-    void LockCameraToPlayer();
+    engine::Transform* TransformationDone() const { return currentPlayer.get(); }
+    void ResetRobotRotationExceptY();
+    void ResetMiniMapPlayer();
+    void MakePlayerRBNonKinematic();
+    void HealCurrentPlayer();
+    static float ClampAngle(float angle, float min, float max);
+    // `to` at `of`'s world position plus (0, 1, 0), with `of`'s local angles as its world rotation.
+    static void SetPositionRotation(engine::Transform& to, const engine::Transform& of);
+
+    // The vehicle-entry handler: in a car, or back on foot.
+    void UpdateControlValues(bool inVehicle, engine::Transform* vehicle);
+
+    static std::string_view PlayerName(Player player);
+
+private:
+    void SetPositionRotation(const PlayerData& data, const engine::Transform& of) const;
+    QRV::TaviroCamera* RobotCamera() const;
+    void RaisePlayerChanged();
+
+    engine::Subscription inVehicle_;
 };

@@ -12,6 +12,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/ui/CanvasGroup.h"
@@ -136,7 +137,7 @@ void WireHeroControls(GameObject& hero, GameObject& camera, GameObject& controls
     manager->robot = &hero;
     manager->robotController = controller;
     manager->currentPlayer = &hero.transform();
-    manager->robotCam = camera.GetComponent<QRV::TaviroCamera>();
+    manager->robotCam = camera.GetComponent<engine::Camera>();
 
     GameObject* flight = At(controls, "FlightControls");
     auto* buttons = hero.GetComponent<QRV::HandleGamePlayButtons>();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "hero/EventManager.h"
 #include "hero/LockCameraDuringClimbing.h"
 #include "hero/PlayerManager.h"
@@ -172,7 +173,7 @@ TEST(ClimbingCameraTest, EveryThreeSecondsAClimbingHerosCameraTurnsBackBehindHim
     herotest::Block("Tower", "Buildings", {0.0f, 10.0f, 20.0f}, {16.0f, 20.0f, 20.0f});
     auto* manager = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
     manager->robotController = s.hero.controller;
-    manager->robotCam = s.hero.camera;
+    manager->robotCam = s.hero.camera->gameObject().GetComponent<engine::Camera>();
     GameObject::Create("ClimbCamera")->AddComponent<QRV::LockCameraDuringClimbing>()->tqCam = s.hero.camera;
     s.world.StepFrames(1);
     s.PressRope();
