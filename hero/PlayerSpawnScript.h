@@ -18,6 +18,8 @@ public:
     engine::Ref<engine::GameObject> playerHomePosition;
     engine::Ref<engine::GameObject> playerHospitalPosition;
     std::string abortedQuestName;
+    // The scene's binding of the hero's death to OnDead.
+    engine::Subscription onDeadBinding;
 
     void Awake() override;
     // The death hook; its argument is not used.

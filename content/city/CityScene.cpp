@@ -14,6 +14,7 @@
 #include "content/core/PersistentManagers.h"
 #include "content/hero/HeroControlsPrefab.h"
 #include "content/hero/HeroPrefab.h"
+#include "content/hero/PlayerManagerPrefab.h"
 #include "content/hero/WeaponsPrefab.h"
 #include "content/sidegame/SecretModeHud.h"
 #include "core/GamePlayManager.h"
@@ -95,6 +96,10 @@ void BuildCity() {
     ui.m_QuestManagerCanvasGroup = Canvas(questManager);
     ui.m_QuestManagerCanvasGroupCM = Canvas(questManagerCM);
     ui.tutorialCanvas = Canvas(tutorial);
+    const Pose& hospital = environment.GetComponent<CityMap>()->layout.landmarks.hospitalRespawn;
+    GameObject& playerManager = hero::PlacePlayerManager(player, camera, gameplay,
+                             {home, environment.GetComponent<CityMap>()->layout.landmarks.home.yaw, hospital.position,
+                              hospital.yaw});
     manager.textPoints = gameplay.transform().Find("Points")->gameObject().GetComponent<ui::Text>();
     manager.canvasGroups = {Canvas(gameplay), Canvas(quest), Canvas(questManager), Canvas(questManagerCM)};
 
@@ -115,7 +120,6 @@ void BuildCity() {
     // The hero's rope, flight and health controls, the player manager and the tween driver; crates near the start
     // to try the rope's drag on (the kerb cars below, tagged "TrafficCar", take it too).
     Place(std::string(hero::kTweenerPrefab));
-    GameObject& playerManager = Place(std::string(hero::kPlayerManagerPrefab));
     GameObject& heroControls = Place(std::string(hero::kHeroControlsPrefab));
     Transform* jump = gameplay.transform().Find("RobotUI/Jump");
     hero::WireHeroControls(player, camera, heroControls, playerManager, jump ? &jump->gameObject() : nullptr);

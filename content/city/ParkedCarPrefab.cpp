@@ -30,6 +30,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "hero/Health.h"
+#include "hero/PlayerHealth.h"
 
 namespace content::city {
 namespace {
@@ -45,6 +47,8 @@ struct CarLook {
 constexpr float kWheelRadius = 0.36f;
 constexpr float kTrafficMass = 2500.0f;
 constexpr float kCarHealth = 100.0f;
+constexpr float kPlayerVehicleHealth = 2000.0f;
+constexpr float kPlayerVehicleMass = 800.0f;
 
 GameObject& Mesh(PrimitiveType type, const char* name, Transform& parent, const Vector3& at, const Vector3& size,
                  const Color& color) {
@@ -216,6 +220,24 @@ void SeatDriver(GameObject& root) {
     components->driver = &driver->transform();
 }
 
+// A list player of the active-player manager: always driven by the controls while it is shown, never a door
+// to get in by.
+void MakePlayerVehicle(GameObject& root) {
+    root.SetTag("Untagged");
+    if (Transform* trigger = root.transform().Find("DoorTrigger")) trigger->gameObject().SetTag("Untagged");
+    if (Transform* wheels = root.transform().Find("TrafficWheels")) wheels->gameObject().SetActive(false);
+    if (Transform* guard = root.transform().Find("PushGuard")) guard->gameObject().SetActive(false);
+    // Built before the body wakes, so the driven body's settings go straight on the rigid body.
+    auto* rb = root.GetComponent<Rigidbody>();
+    rb->SetConstraints(0);
+    rb->SetMass(kPlayerVehicleMass);
+    root.GetComponent<CarController>()->SetEnabled(true);
+}
+
+const CarLook kBike{Color(0.1f, 0.1f, 0.12f, 1.0f), {0.8f, 0.7f, 2.1f}, 0.3f};
+const CarLook kTransformCar{Color(0.55f, 0.1f, 0.6f, 1.0f), {1.95f, 0.8f, 4.4f}, 0.55f};
+const CarLook kFlyingCar{Color(0.1f, 0.65f, 0.7f, 1.0f), {2.0f, 0.7f, 4.6f}, 0.5f};
+
 const bool registered = [] {
     ContentRegistry::AddPrefab({"ParkedCar", [](GameObject& root) { BuildCar(root, kSaloon); }});
     ContentRegistry::AddPrefab({"ParkedTaxi", [](GameObject& root) { BuildCar(root, kTaxi); }});
@@ -228,6 +250,18 @@ const bool registered = [] {
                                     BuildCar(root, kPlayerCar);
                                     root.AddComponent<PlayerCarHealth>()->totalHealth = kCarHealth;
                                 }});
+    ContentRegistry::AddPrefab({"PlayerBike", [](GameObject& root) {
+                                    BuildCar(root, kBike);
+                                    MakePlayerVehicle(root);
+                                    auto* health = root.AddComponent<PlayerHealth>();
+                                    health->totalHealth = health->currentHealth = kPlayerVehicleHealth;
+                                }});
+    for (auto [name, look] : {std::pair{"TransformCar", &kTransformCar}, std::pair{"FlyingCar", &kFlyingCar}})
+        ContentRegistry::AddPrefab({name, [look](GameObject& root) {
+                                        BuildCar(root, *look);
+                                        MakePlayerVehicle(root);
+                                        root.AddComponent<QRV::Health>()->maxHealth = kPlayerVehicleHealth;
+                                    }});
     return true;
 }();
 

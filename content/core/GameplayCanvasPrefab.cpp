@@ -84,6 +84,8 @@ void BuildGameplayCanvas(CanvasGroup& canvas) {
     PromptButton("RobotToBike", g, "BIKE", {420, 120}, true);
     PromptButton("RobotToFlying", g, "FLY", {280, 120}, true);
     PromptButton("FlyingToRobot", g, "LAND", {280, 120}, false);
+    PromptButton("RobotToCar", g, "CAR", {140, 120}, true);
+    PromptButton("CarToRobot", g, "ROBOT", {420, 120}, false);
     MakeButton("Store", g, "STORE", {-560, 300}, {130, 60}, nullptr);
     MakeButton("Inventory", g, "WEAPONS", {-420, 300}, {130, 60}, nullptr);
     MakeButton("Shop", g, "SHOP", {-280, 300}, {130, 60}, nullptr);

@@ -80,12 +80,6 @@ void BuildControls(CanvasGroup& canvas) {
     image->raycastTarget = false;
 }
 
-void BuildPlayerManager(GameObject& root) {
-    root.AddComponent<PlayerManager>();
-    root.AddComponent<QRV::UpdateUIDuringFlyingAndClimbing>();
-    root.AddComponent<QRV::LockCameraDuringClimbing>();
-}
-
 void BuildTweener(GameObject& root) { root.AddComponent<QRV::Tweener>(); }
 
 void BuildCrate(GameObject& root) {
@@ -112,7 +106,6 @@ void BuildParkedBody(GameObject& root) {
 
 const bool registered = [] {
     ContentRegistry::AddPrefab(CanvasPrefab(std::string(kHeroControlsPrefab), 1, BuildControls));
-    ContentRegistry::AddPrefab({std::string(kPlayerManagerPrefab), BuildPlayerManager});
     ContentRegistry::AddPrefab({std::string(kTweenerPrefab), BuildTweener});
     ContentRegistry::AddPrefab({std::string(kRopeCratePrefab), BuildCrate});
     ContentRegistry::AddPrefab({std::string(kParkedBodyPrefab), BuildParkedBody});

@@ -14,7 +14,6 @@ class GameObject;
 namespace content::hero {
 
 inline constexpr std::string_view kHeroControlsPrefab = "HeroControls";
-inline constexpr std::string_view kPlayerManagerPrefab = "PlayerManager";
 inline constexpr std::string_view kTweenerPrefab = "Tweener";
 inline constexpr std::string_view kRopeCratePrefab = "RopeCrate";
 inline constexpr std::string_view kParkedBodyPrefab = "ParkedBody";

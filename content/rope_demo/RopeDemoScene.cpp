@@ -4,6 +4,7 @@
 #include "content/ContentRegistry.h"
 #include "content/hero/HeroControlsPrefab.h"
 #include "content/hero/HeroPrefab.h"
+#include "content/hero/PlayerManagerPrefab.h"
 #include "engine/core/GameObject.h"
 
 namespace content::rope_demo {

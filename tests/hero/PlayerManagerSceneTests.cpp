@@ -1,0 +1,97 @@
+// The active-player manager in the city as the content places it: the hero respawning at the hospital after
+// his death, and (the real program, headless) a ride on the bike that leaves him where it stopped.
+#include <cmath>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "content/ContentRegistry.h"
+#include "core/TQConstants.h"
+#include "core/UIManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "hero/Health.h"
+#include "hero/PlayerManager.h"
+#include "hero/PlayerSpawnScript.h"
+#include "hero/TaviroController.h"
+#include "tests/engine/testing/ProgramRunner.h"
+#include "tests/engine/testing/World.h"
+
+namespace {
+
+using engine::Vector3;
+
+TEST(PlayerManagerCityTest, TheHeroKilledInTheCityRespawnsAtTheHospitalAliveAndCanBeHurtAgain) {
+    engine::testing::World world;
+    content::ContentRegistry::RegisterAll();
+    engine::PlayerPrefs::SetInt("SelectedMode", 0);
+    world.LoadScene(TQConstants::GAMEPLAY_SCENE_NAME);
+    world.StepFrames(2);
+    PlayerManager* players = PlayerManager::instance.get();
+    ASSERT_TRUE(players);
+    ASSERT_TRUE(players->robot);
+    EXPECT_EQ(players->playerState, PlayerManager::Player::robot);
+    EXPECT_EQ(players->currentPlayer.get(), &players->robot->transform());
+    auto* health = players->robot->GetComponent<QRV::Health>();
+    ASSERT_TRUE(health);
+    const Vector3 start = players->robot->transform().position();
+
+    int respawns = 0;
+    auto respawned = PlayerSpawnScript::playerRespawnedAfterDeathEvent.Subscribe([&] { ++respawns; });
+    health->ApplyDamage(health->currentHealth + 10.0f, false, Vector3());
+    EXPECT_TRUE(players->robotController->isDead);
+    world.StepFrames(1);
+    ASSERT_TRUE(UIManager::instance && UIManager::instance->levelFail);
+    EXPECT_TRUE(UIManager::instance->levelFail->activeSelf()) << "the fail panel is up while he waits";
+    world.AdvanceSeconds(7.5f);
+    ASSERT_EQ(respawns, 1);
+    EXPECT_FALSE(UIManager::instance->levelFail->activeSelf());
+    EXPECT_FALSE(players->robotController->isDead);
+    EXPECT_GT(health->currentHealth, 0.0f);
+    EXPECT_GT((players->robot->transform().position() - start).magnitude(), 20.0f) << "not left at home";
+
+    const float before = health->currentHealth;
+    health->ApplyDamage(10.0f, false, Vector3());
+    EXPECT_FLOAT_EQ(health->currentHealth, before - 10.0f);
+}
+
+class PlayerSwitchEndToEndTest : public engine::testing::ProgramRunner {
+protected:
+    PlayerSwitchEndToEndTest() : ProgramRunner(ROOFTOP_BINARY, "rooftop-player-e2e-") {}
+};
+
+double Distance(const nlohmann::json& a, const nlohmann::json& b) {
+    double sum = 0.0;
+    for (int i = 0; i < 3; ++i) sum += std::pow(a[i].get<double>() - b[i].get<double>(), 2.0);
+    return std::sqrt(sum);
+}
+
+TEST_F(PlayerSwitchEndToEndTest, ARideOnTheBikeLeavesTheHeroWhereItStoppedWithHisHealth) {
+    Write(dir / "ride.txt",
+          "0 wait-scene \"OpenWorld 1\"\n"
+          "1 tap GameplayCanvas/RobotToBike\n"
+          "1.2 axis Vertical 1\n"
+          "4.2 axis Vertical 0\n"
+          "5.5 tap GameplayCanvas/BikeToRobot\n"
+          "6.5 quit\n");
+    Write(dir / "still.txt", "0 wait-scene \"OpenWorld 1\"\n0.9 quit\n");
+    ASSERT_EQ(Run("--scene \"OpenWorld 1\" --script " + (dir / "still.txt").string() + " --dump-state " +
+                  (dir / "start.json").string()),
+              0)
+        << Read(dir / "out.txt");
+    ASSERT_EQ(Run("--scene \"OpenWorld 1\" --script " + (dir / "ride.txt").string() + " --dump-state " +
+                  (dir / "state.json").string()),
+              0)
+        << Read(dir / "out.txt");
+    const auto start = nlohmann::json::parse(Read(dir / "start.json"), nullptr, false);
+    const auto state = nlohmann::json::parse(Read(dir / "state.json"), nullptr, false);
+    ASSERT_FALSE(start.is_discarded() || state.is_discarded());
+    const auto& player = state["player"];
+    ASSERT_TRUE(player.is_object()) << state.dump(2);
+    EXPECT_EQ(player["kind"], "robot");
+    EXPECT_EQ(player["camera"], "Main Camera");
+    EXPECT_GE(Distance(player["hero"], start["player"]["hero"]), 5.0) << player.dump(2);
+    EXPECT_DOUBLE_EQ(player["heroHealth"].get<double>(), start["player"]["heroHealth"].get<double>());
+}
+
+}  // namespace
