@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "city/CarController.h"
 #include "city/DriveVehicleScript.h"
 #include "core/UIManager.h"
 #include "engine/core/Time.h"
@@ -174,6 +175,29 @@ void PlayerManager::EnableCurrentPlayer(bool enable) {
         return;
     }
     if (activePlayer) activePlayer->gameObject().SetActive(enable);
+}
+
+void PlayerManager::EnablePlayerCar(bool enable) {
+    if (playerState != Player::car || !activePlayerVehicle) return;
+    activePlayerVehicle->SetActive(enable);
+    for (const PlayerData& data : playerDataList)
+        if (data.playerType == Player::car) data.EnablePlayerStuff(enable);
+}
+
+bool PlayerManager::EnableVehicle(bool enable) {
+    engine::GameObject* vehicle = activePlayerVehicle.get();
+    if (!enable || !vehicle) return false;
+    if (!vehicle->activeSelf()) {
+        vehicle->transform().SetLocalPosition(vehiclePosition);
+        vehicle->transform().SetLocalEulerAngles(vehicleRotation);
+        vehicle->SetActive(true);
+    }
+    if (auto* car = vehicle->GetComponent<CarController>(); car && car->driveOnlyVehicle) return true;
+    auto* body = vehicle->GetComponent<engine::Rigidbody>();
+    if (!vehicle->activeInHierarchy() || !body || body->constraints() == 0) return false;
+    body->SetIsKinematic(false);
+    body->SetConstraints(0);
+    return true;
 }
 
 void PlayerManager::LockCameraToPlayer() {

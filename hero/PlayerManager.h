@@ -87,6 +87,10 @@ public:
     // True when the hero controller exists and reports flying.
     bool isRobotFlying() const { return robotController && robotController->isFlying; }
     void EnableCurrentPlayer(bool enable);
+    // Only while in a car: the car and the car entries' stuff.
+    void EnablePlayerCar(bool enable);
+    // Readies the driven car to move again; false when there is none or its body cannot be freed yet.
+    bool EnableVehicle(bool enable);
     // Snaps the hero camera behind the hero (a soft reset of kCameraLockTime); nothing without a camera.
     void LockCameraToPlayer();
     // Ends the hero's flight at once (his flying ability's hard end); nothing without a hero.

@@ -234,7 +234,7 @@ void MakePlayerVehicle(GameObject& root) {
     root.GetComponent<CarController>()->SetEnabled(true);
 }
 
-const CarLook kBike{Color(0.1f, 0.1f, 0.12f, 1.0f), {0.8f, 0.7f, 2.1f}, 0.3f};
+const CarLook kBike{Color(0.1f, 0.1f, 0.12f, 1.0f), {1.4f, 0.6f, 2.4f}, 0.3f};
 const CarLook kTransformCar{Color(0.55f, 0.1f, 0.6f, 1.0f), {1.95f, 0.8f, 4.4f}, 0.55f};
 const CarLook kFlyingCar{Color(0.1f, 0.65f, 0.7f, 1.0f), {2.0f, 0.7f, 4.6f}, 0.5f};
 

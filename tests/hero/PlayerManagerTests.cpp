@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "city/CarController.h"
 #include "city/DriveVehicleScript.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/render/Camera.h"
@@ -141,6 +144,33 @@ TEST_F(PlayerManagerTest, InACarTheCarIsTheActivePlayerAndHidingKeepsItsLocalPos
     EXPECT_EQ(players->playerState, Player::robot);
     EXPECT_EQ(players->activePlayerVehicle.get(), nullptr);
     EXPECT_EQ(players->GetActivePlayerTransform(), &hero->transform());
+}
+
+TEST_F(PlayerManagerTest, EnableVehicleFreesTheDrivenCarsBodyOnlyWhenItCan) {
+    struct Case {
+        const char* name;
+        bool enable, withVehicle, driveOnly, frozen;
+        bool expected, freed;
+    };
+    const Case cases[] = {
+        {"asked to disable", false, true, false, true, false, false},
+        {"no vehicle", true, false, false, true, false, false},
+        {"drive-only: body untouched", true, true, true, true, true, false},
+        {"no constraints", true, true, false, false, false, false},
+        {"frozen body freed", true, true, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* traffic = GameObject::Create("TrafficCar");
+        auto* body = traffic->AddComponent<engine::Rigidbody>();
+        body->SetIsKinematic(true);
+        body->SetConstraints(c.frozen ? engine::FreezeAll : 0);
+        traffic->AddComponent<CarController>()->driveOnlyVehicle = c.driveOnly;
+        players->playerState = Player::car;
+        players->activePlayerVehicle = c.withVehicle ? traffic : nullptr;
+        EXPECT_EQ(players->EnableVehicle(c.enable), c.expected);
+        EXPECT_EQ(body->constraints() == 0 && !body->isKinematic(), c.freed);
+    }
 }
 
 TEST_F(PlayerManagerTest, TheHealMendsWhicheverHealthTheCurrentPlayerCarries) {
