@@ -151,7 +151,7 @@ void BuildDummy(GameObject& root) {
 
 void BuildWeaponButtons(GameObject& root) {
     auto& rt = *root.GetComponent<ui::RectTransform>();
-    rt.SetAnchoredPosition({290, -200});
+    rt.SetAnchoredPosition({-420, 150});
     rt.SetSizeDelta({300, 180});
     auto& icon = kit::MakeRect("WeaponIcon", root.transform(), {0, 40}, {120, 80}).gameObject();
     icon.AddComponent<ui::Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.9f);
