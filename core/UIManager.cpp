@@ -27,6 +27,7 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
+#include "hero/FocusableObject.h"
 #include "hero/PlayerManager.h"
 #include "platform/analytics/ByteBrew.h"
 #include "quests/QuestContentPanel.h"
@@ -67,6 +68,10 @@ void UIManager::OnEnable() {
     subscriptions_.push_back(QuestManagerScript::QuestCompleteEvent.Subscribe(
         this, [this](QuestScript* quest) { ResetControllersUI(quest); }));
     subscriptions_.push_back(RewardPanel::panelClosedEvent.Subscribe(this, [this] { RewardClaimed(); }));
+    subscriptions_.push_back(FocusableObject::focusableObjectActivatedEvent.Subscribe(
+        this, [this](FocusableObject* obj, bool enable) {
+            DisableRobotControls(obj ? &obj->gameObject() : nullptr, enable);
+        }));
     subscriptions_.push_back(DriveVehicleScript::playerInVehicleEvent.Subscribe(
         this, [this](bool inVehicle, engine::Transform* vehicle) { DisableGetInCarButtonAnimation(inVehicle, vehicle); }));
 }

@@ -96,7 +96,8 @@ private:
 
     engine::Subscription equipSubscription_;
     engine::Subscription showHideSubscription_;
-    engine::DumpSection targets_{"targets", [this] { return DumpTargets(); }};
+    engine::DumpSection targets_{"targets", [this] { return DumpTargets(); },
+                                  [this] { return gameObject().activeInHierarchy(); }};
 };
 
 }  // namespace QRV

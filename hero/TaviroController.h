@@ -87,7 +87,8 @@ private:
 
     engine::Subscription deadSubscription_;
     engine::Subscription healSubscription_;
-    engine::DumpSection dump_{"hero", [this] { return DumpState(); }};
+    engine::DumpSection dump_{"hero", [this] { return DumpState(); },
+                              [this] { return gameObject().activeInHierarchy(); }};
 };
 
 }  // namespace QRV

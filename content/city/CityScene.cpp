@@ -13,6 +13,7 @@
 #include "content/core/GameplayCanvasPrefab.h"
 #include "content/core/PersistentManagers.h"
 #include "content/hero/HeroControlsPrefab.h"
+#include "content/hero/HeroModels.h"
 #include "content/hero/HeroPrefab.h"
 #include "content/hero/PlayerManagerPrefab.h"
 #include "content/hero/WeaponsPrefab.h"
@@ -54,9 +55,9 @@ void BuildCity() {
     GameObject& pedestrians = Place("PedestriansContainer");
     Place("TrafficCarsContainer");
 
-    GameObject& player = Place(std::string(hero::kHeroPrefab));
-    player.transform().SetPosition(home);
-    hero::WireHeroCamera(player, camera);
+    // Four hero models; the stored choice plays and everything below is wired to it.
+    GameObject& player = hero::PlaceHeroModels(camera, home);
+    hero::PlaceCameraFocus(home + Vector3(0, 1.0f, 25.0f));
     Place("WeaponPickup").transform().SetPosition(home + Vector3(-10, 0.5f, 0));
     Place("HealthPickup").transform().SetPosition(home + Vector3(-20, 0.5f, 0));
     // A small range of practice dummies ahead of the start.

@@ -1,5 +1,6 @@
 list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HeroControlsPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeroModels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WeaponsPrefab.cpp)

@@ -14,6 +14,7 @@ struct Entry {
     std::uint64_t id;
     std::string name;
     DumpSection::Fill fill;
+    DumpSection::Live live;
 };
 
 // Sections are made and dropped with scene objects on the main thread; the lock only guards a stray
@@ -30,10 +31,10 @@ std::uint64_t s_nextId = 1;
 
 }  // namespace
 
-DumpSection::DumpSection(std::string name, Fill fill) {
+DumpSection::DumpSection(std::string name, Fill fill, Live live) {
     std::lock_guard lock(Lock());
     id_ = s_nextId++;
-    Entries().push_back({id_, std::move(name), std::move(fill)});
+    Entries().push_back({id_, std::move(name), std::move(fill), std::move(live)});
 }
 
 DumpSection::~DumpSection() {
@@ -50,6 +51,7 @@ nlohmann::json DumpSection::CollectAll(const std::function<bool(const std::strin
     }
     nlohmann::json out = nlohmann::json::object();
     for (const auto& e : entries) {
+        if (e.live && !e.live()) continue;
         if (reserved && reserved(e.name)) {
             Debug::LogWarning("[dump] section '" + e.name + "' clashes with a key of the dump itself; left out");
             continue;

@@ -5,6 +5,8 @@
 //     engine::DumpSection dump_{"hero", [this] { return nlohmann::json{{"position", ToJson(transform().position())}}; }};
 //
 // The program collects the sections once, at quit, while the scenes still stand.
+// A section made with a `live` test is left out while the test answers false (a hero model switched off beside
+// the one that plays).
 // Choices: the first live section of a name wins (a second one is logged and left out, so two heroes are seen
 // as a fault, not silently merged); a section whose function throws is written as null with a log line.
 #include <cstdint>
@@ -18,8 +20,9 @@ namespace engine {
 class DumpSection {
 public:
     using Fill = std::function<nlohmann::json()>;
+    using Live = std::function<bool()>;
 
-    DumpSection(std::string name, Fill fill);
+    DumpSection(std::string name, Fill fill, Live live = {});
     ~DumpSection();
     DumpSection(const DumpSection&) = delete;
     DumpSection& operator=(const DumpSection&) = delete;

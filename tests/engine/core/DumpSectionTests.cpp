@@ -37,5 +37,15 @@ TEST(DumpSectionTest, ClashesAndFailuresLeaveTheRestOfTheDump) {
     EXPECT_EQ(dump, (nlohmann::json{{"city", {{"district", 1}}}, {"vehicle", nullptr}}));
 }
 
+TEST(DumpSectionTest, ASectionThatIsNotLiveGivesWayToTheNextOfItsName) {
+    testing::World world;
+    bool firstLive = false;
+    DumpSection first{"hero", [] { return nlohmann::json("switched off"); }, [&firstLive] { return firstLive; }};
+    DumpSection second{"hero", [] { return nlohmann::json("playing"); }};
+    EXPECT_EQ(DumpSection::CollectAll(), (nlohmann::json{{"hero", "playing"}}));
+    firstLive = true;
+    EXPECT_EQ(DumpSection::CollectAll(), (nlohmann::json{{"hero", "switched off"}}));
+}
+
 }  // namespace
 }  // namespace engine

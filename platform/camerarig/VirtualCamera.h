@@ -1,0 +1,44 @@
+#pragma once
+// A virtual camera of the camera rig: while its object is active the screen shows the view from `follow`
+// (offset by `followOffset` in the follow target's frame) looking at `lookAt`; when it goes inactive the camera
+// below it (the hero camera) shows again.
+// Choices:
+// - It carries its own engine camera at `kDepth`, drawn over the main camera, rather than moving the main camera:
+//   the hero camera keeps its own state and needs no hand-back when the focus ends.
+// - On activation it starts from the main camera's pose and blends to its own over `blendTime` seconds of
+//   unscaled time, so a focus shown while the game is slowed still eases in.
+// - A missing follow target keeps the position; a missing look-at target keeps the rotation.
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace platform::camerarig {
+
+class VirtualCamera : public engine::MonoBehaviour {
+public:
+    static constexpr float kDepth = 10.0f;
+
+    engine::Ref<engine::Transform> follow;
+    engine::Ref<engine::Transform> lookAt;
+    engine::Vector3 followOffset{0.0f, 2.0f, -4.0f};
+    float blendTime = 0.5f;
+
+    void Awake() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+
+    // 0 when just activated, 1 once the blend is over.
+    float blend() const { return blendTime > 0.0f ? blendElapsed_ / blendTime : 1.0f; }
+    // Where the view settles: follow plus offset, turned to the look-at target.
+    engine::Vector3 TargetPosition() const;
+    engine::Quaternion TargetRotation(const engine::Vector3& from) const;
+
+private:
+    engine::Vector3 fromPosition_;
+    engine::Quaternion fromRotation_;
+    float blendElapsed_ = 0.0f;
+};
+
+}  // namespace platform::camerarig

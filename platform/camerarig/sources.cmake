@@ -1,0 +1,4 @@
+list(APPEND PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/VirtualCamera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VirtualCamera.h
+)
