@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "hero/PlayerHealth.h"
 #include "hero/PlayerManager.h"
+#include "platform/shooterkit/ResetOnDeath.h"
 #include "quests/MegaMissionManager.h"
 #include "quests/SemiMission.h"
 #include "services/CustomAdsManager.h"
@@ -200,7 +201,14 @@ void LocalGameManager::Fail(LevelFailWajah reason) {
 
 void LocalGameManager::HealPlayer() {
     isLevelFailed = false;
-    if (PlayerManager* players = PlayerManager::instance.get()) players->HealCurrentPlayer();
+    if (PlayerManager* players = PlayerManager::instance.get()) {
+        engine::Transform* player = players->currentPlayer.get();
+        auto* reset = player ? player->GetComponent<shooter_kit::ResetOnDeath>() : nullptr;
+        if (reset)
+            reset->HealCharacter();
+        else
+            players->HealCurrentPlayer();
+    }
     engine::Time::SetTimeScale(1.0f);
 }
 

@@ -1,12 +1,13 @@
 #include "hero/RopeClimbingAbility.h"
 
+#include "hero/RopeMoves.h"
+
 #include <cmath>
 
 #include "city/DestroyablePedestrian.h"
 #include "city/HumanoidAi.h"
 #include "core/LocalGameManager.h"
 #include "core/TextPopupController.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "hero/ClimbingSensors.h"
@@ -14,6 +15,7 @@
 #include "hero/IRopeDragable.h"
 #include "hero/PlayerManager.h"
 #include "hero/Rope.h"
+#include "hero/RopeMoves.h"
 #include "hero/TaviroController.h"
 #include "hero/Tweener.h"
 
@@ -273,7 +275,7 @@ void RopeClimbingAbility::FaceWall(const engine::Vector3& normal) {
 
 void RopeClimbingAbility::FlyStart() {
     ropeFlyTime = 0.0f;
-    if (engine::Time::time() - startTime <= flyStartDelay) return;
+    if (!RopeMoves::StageOver(engine::Time::time(), startTime, flyStartDelay)) return;
     engine::Rigidbody& body = Body();
     body.SetVelocity(engine::Vector3::zero);
     isFlying = true;
@@ -300,7 +302,7 @@ void RopeClimbingAbility::Flying() {
         target.point = hit.point;
         target.normal = hit.normal;
         Body().SetVelocity(engine::Vector3::zero);
-        if (std::fabs(engine::Vector3::Dot(hit.normal, engine::Vector3::up)) < climbDotParameter)
+        if (RopeMoves::IsClimbAngle(hit.normal, climbDotParameter))
             RopeFlyFinish();
         else
             CancelRopeFly();
@@ -364,7 +366,7 @@ void RopeClimbingAbility::Drag() {
         ShowHideWeapon(true);
         return;
     }
-    if (engine::Time::time() - startTime <= dragDelay) return;
+    if (!RopeMoves::StageOver(engine::Time::time(), startTime, dragDelay)) return;
     EndDrag();
     engine::Rigidbody* body = target.rigidbody.get();
     engine::GameObject& go = body ? body->gameObject() : target.collider->gameObject();
@@ -388,11 +390,7 @@ void RopeClimbingAbility::Drag() {
 }
 
 void RopeClimbingAbility::Push(engine::Rigidbody* body) {
-    if (!body) return;
-    if (body->isKinematic()) body->SetIsKinematic(false);
-    const float side = engine::Random::value() < 0.5f ? kYankSide : -kYankSide;
-    const engine::Vector3 aim = Hero().position() + engine::Vector3(side, 0.0f, 0.0f);
-    body->SetVelocity((aim - body->position()).normalized() * forceToPull);
+    if (body) RopeMoves::Yank(*body, Hero().position(), forceToPull);
 }
 
 void RopeClimbingAbility::UpdateAnimator() {

@@ -116,29 +116,6 @@ GameObject* Effect(const char* name, Transform& parent, const Vector3& at, const
     return go;
 }
 
-// The rope from the right hand: a line in the rope object's own space, revealed by its material's
-// "_Progress", and the shot's sound.
-QRV::Rope* BuildRope(GameObject& body) {
-    GameObject* hook = GameObject::Create("RopeHook", &body.transform());
-    hook->transform().SetLocalPosition(kRopeHand);
-    GameObject* ropeObject = GameObject::Create("Rope", &body.transform());
-    ropeObject->transform().SetLocalPosition(kRopeHand);
-    auto* line = ropeObject->AddComponent<LineRenderer>();
-    line->useWorldSpace = false;
-    line->SetWidth(0.05f, 0.03f);
-    line->SetColors(Color(0.95f, 0.95f, 0.9f, 1.0f), Color(0.8f, 0.8f, 0.75f, 1.0f));
-    auto material = std::make_shared<Material>();
-    material->SetColor(Color::white);
-    line->SetSharedMaterial(material);
-    line->SetEnabled(false);
-    auto* audio = ropeObject->AddComponent<AudioSource>();
-    audio->clip = AudioClip::Load("rope_shot");
-    audio->playOnAwake = false;
-    auto* rope = ropeObject->AddComponent<QRV::Rope>();
-    rope->HookPlaceholder = &hook->transform();
-    return rope;
-}
-
 // The rope, the wall and the air, after the ground abilities in the controller's order.
 void AddTraversal(GameObject& body, QRV::TaviroController& controller, Animator& animator) {
     auto* sensors = body.AddComponent<QRV::ClimbingSensors>();
@@ -152,7 +129,7 @@ void AddTraversal(GameObject& body, QRV::TaviroController& controller, Animator&
     sensors->RaycastLength = kSensorLength;
 
     auto* rope = Ability<QRV::RopeClimbingAbility>(body, controller);
-    rope->actualRope = BuildRope(body);
+    rope->actualRope = BuildRope(body, kRopeHand);
     rope->climbingSensor = sensors;
     rope->wallOffset = kRadius + 0.05f;
     rope->ropeExpandTime = 0.2f;
@@ -231,6 +208,29 @@ const bool registered = [] {
 }();
 
 }  // namespace
+
+// The rope from the right hand: a line in the rope object's own space, revealed by its material's
+// "_Progress", and the shot's sound.
+QRV::Rope* BuildRope(GameObject& body, const Vector3& hand) {
+    GameObject* hook = GameObject::Create("RopeHook", &body.transform());
+    hook->transform().SetLocalPosition(hand);
+    GameObject* ropeObject = GameObject::Create("Rope", &body.transform());
+    ropeObject->transform().SetLocalPosition(hand);
+    auto* line = ropeObject->AddComponent<LineRenderer>();
+    line->useWorldSpace = false;
+    line->SetWidth(0.05f, 0.03f);
+    line->SetColors(Color(0.95f, 0.95f, 0.9f, 1.0f), Color(0.8f, 0.8f, 0.75f, 1.0f));
+    auto material = std::make_shared<Material>();
+    material->SetColor(Color::white);
+    line->SetSharedMaterial(material);
+    line->SetEnabled(false);
+    auto* audio = ropeObject->AddComponent<AudioSource>();
+    audio->clip = AudioClip::Load("rope_shot");
+    audio->playOnAwake = false;
+    auto* rope = ropeObject->AddComponent<QRV::Rope>();
+    rope->HookPlaceholder = &hook->transform();
+    return rope;
+}
 
 void WireHeroCamera(GameObject& hero, GameObject& camera) {
     auto* controller = hero.GetComponent<QRV::TaviroController>();

@@ -7,8 +7,13 @@
 //   framing.
 #include <string_view>
 
+#include "engine/math/Vector3.h"
+
 namespace engine {
 class GameObject;
+}
+namespace QRV {
+class Rope;
 }
 
 namespace content::hero {
@@ -20,5 +25,8 @@ inline constexpr float kHeroStartHealth = 2000.0f;
 // Points the hero's input reader and controller at the camera, and the camera at the hero. Call before the
 // first frame after placing both.
 void WireHeroCamera(engine::GameObject& hero, engine::GameObject& camera);
+// The rope line from a hand at `hand` (in the body's space), with its shot sound: a "RopeHook" and a "Rope"
+// child of the body.
+QRV::Rope* BuildRope(engine::GameObject& body, const engine::Vector3& hand);
 
 }  // namespace content::hero

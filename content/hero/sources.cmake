@@ -2,5 +2,6 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HeroControlsPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroModels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KitHeroPrefabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerManagerPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WeaponsPrefab.cpp)

@@ -22,6 +22,8 @@ class Gun : public Item {
 public:
     int totalBullets = 0;
     int bulletsInStock = 0;
+    // The gun's model; the kit hides it while the character's hands are busy.
+    engine::Ref<engine::GameObject> visiblePart;
 };
 
 class MeleeWeapon : public Item {};
@@ -42,6 +44,12 @@ class Health : public engine::MonoBehaviour {
 public:
     float health = 100.0f;
     float maxHealth = 100.0f;
+
+    float MaxHealth() const { return maxHealth; }
+    // Adds `amount`, never past the maximum; a negative amount heals nothing.
+    void Heal(float amount) {
+        if (amount > 0.0f) health = health + amount > maxHealth ? maxHealth : health + amount;
+    }
 };
 
 class PatrolAI : public engine::MonoBehaviour {

@@ -1,5 +1,14 @@
 list(APPEND PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterAction.h
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterMotor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterMotor.h
+  ${CMAKE_CURRENT_LIST_DIR}/GunSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GunSounds.h
+  ${CMAKE_CURRENT_LIST_DIR}/ResetOnDeath.h
+  ${CMAKE_CURRENT_LIST_DIR}/ThirdPersonCamera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ThirdPersonCamera.h
+  ${CMAKE_CURRENT_LIST_DIR}/ThirdPersonInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ThirdPersonInput.h
   ${CMAKE_CURRENT_LIST_DIR}/Footsteps.h
   ${CMAKE_CURRENT_LIST_DIR}/KitCharacter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitCharacter.h

@@ -1,0 +1,11 @@
+#include "platform/shooterkit/GunSounds.h"
+
+#include "engine/audio/AudioSource.h"
+
+namespace shooter_kit {
+
+void GunSounds::PlayClip(const Clip& clip) {
+    if (auto* source = GetComponent<engine::AudioSource>()) source->PlayOneShot(clip);
+}
+
+}  // namespace shooter_kit
