@@ -34,6 +34,8 @@
 #include "hero/KitGunSounds.h"
 #include "hero/Rope.h"
 #include "hero/RopeManager.h"
+#include "hero/TutorialClimbing.h"
+#include "hero/TutorialRope.h"
 #include "hero/WebThrow.h"
 #include "platform/shooterkit/CharacterMotor.h"
 #include "platform/shooterkit/ResetOnDeath.h"
@@ -153,6 +155,19 @@ void BuildKitCharacter(GameObject& body) {
     body.AddComponent<GroundCheckerScript>();
 }
 
+void BuildKitTutorialCharacter(GameObject& body) {
+    BuildKitBody(body);
+    auto* rb = body.GetComponent<Rigidbody>();
+    auto* climbing = body.AddComponent<TutorialClimbing>();
+    climbing->rb = rb;
+    climbing->climbSpeed = 1.5f;
+    climbing->climbingSensors = AddSensors(body);
+    auto* rope = body.AddComponent<TutorialRope>();
+    rope->rbody = rb;
+    rope->rope = BuildRope(body, kHand);
+    rope->climbing = climbing;
+}
+
 void BuildWebHit(GameObject& root) {
     GameObject* fx = Burst("Burst", &root.transform(), Color(0.95f, 0.95f, 1.0f, 0.9f));
     (void)fx;
@@ -241,6 +256,7 @@ const bool registered = [] {
     ContentRegistry::AddPrefab({"KitWebHit", BuildWebHit});
     ContentRegistry::AddPrefab({std::string(kKitWebPrefab), BuildWeb});
     ContentRegistry::AddPrefab({std::string(kKitCharacterPrefab), BuildKitCharacter});
+    ContentRegistry::AddPrefab({std::string(kKitTutorialCharacterPrefab), BuildKitTutorialCharacter});
     ContentRegistry::AddPrefab({std::string(kKitCameraPrefab), BuildCamera});
     ContentRegistry::AddPrefab(CanvasPrefab(std::string(kKitHudPrefab), 1, BuildHud));
     ContentRegistry::AddPrefab({std::string(kKitParkedCarPrefab), BuildParkedCar});
@@ -269,6 +285,7 @@ void WireKitCamera(GameObject& character, GameObject& camera) {
         motor->cameraObject = &camera.transform();
     }
     if (auto* rope = character.GetComponent<RopeManager>()) rope->unityCamera = cam;
+    if (auto* tutorialRope = character.GetComponent<TutorialRope>()) tutorialRope->unityCamera = cam;
     if (auto* web = character.GetComponent<WebThrow>()) web->camera = cam;
     if (auto* climbing = character.GetComponent<Climbing>()) climbing->m_ThirdPersonCamera = rig;
 }
