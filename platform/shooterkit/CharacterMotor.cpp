@@ -56,10 +56,11 @@ void CharacterMotor::FixedUpdate() {
         isGrounded = true;
         break;
     }
-    if (body->useGravity() && !body->isKinematic()) {
-        // Swap the engine's pull for the motor's own.
-        const engine::Vector3 g = engine::Physics::gravity();
-        body->AddForce(-g + engine::Vector3::down * Gravity, engine::ForceMode::Acceleration);
+    if (!body->isKinematic()) {
+        if (body->useGravity())
+            body->AddForce(-engine::Physics::gravity() + engine::Vector3::down * Gravity, engine::ForceMode::Acceleration);
+        else if (!(isPerformingCustomAction && animator && animator->applyRootMotion))
+            body->AddForce(engine::Vector3::down * Gravity, engine::ForceMode::Acceleration);
     }
     if (isPerformingCustomAction || body->isKinematic()) return;
     if (isGrounded) {

@@ -1,9 +1,10 @@
 #pragma once
 // The kit's character motor: a rigid-body capsule moved along its movement input. Each physics step it casts
 // a short ray down for the grounded flag, sets the horizontal velocity from the input (none while a custom
-// action runs) and applies its own gravity `Gravity` while the body's gravity is on.
-// Choices: the body's engine gravity is cancelled and `Gravity` (m/s^2, default the engine's) pulled instead,
-// so the gliding can lighten the fall by rewriting it; the pivot is at the feet. Custom actions are marked
+// action runs) and pulls the body down by its own gravity `Gravity` (m/s^2, default the engine's).
+// Choices: with the body's engine gravity on, the engine's pull is swapped for `Gravity`; with it off the
+// motor pulls alone, except while a custom action plays with root motion on (the animation holds the body,
+// as on a wall). The gliding lightens the fall by rewriting `Gravity`. The pivot is at the feet. Custom actions are marked
 // here and their animator trigger fired; cover is a flag the motor leaves and forgets.
 #include <string>
 
