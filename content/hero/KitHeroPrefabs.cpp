@@ -246,7 +246,7 @@ void BuildHud(CanvasGroup& canvas) {
     MakeButton("Jump", c, "JUMP", {540, -200}, {120, 120}, {}).gameObject().AddComponent<ButtonHandler>()->buttonName =
         "Jump";
     Round("Sprint", c, "SPRINT", {400, -200}, Color(0.8f, 0.5f, 0.2f, 0.85f)).AddComponent<SprintHold>();
-    Round("Web", c, "WEB", {540, -330}, Color(0.9f, 0.9f, 0.9f, 0.85f)).AddComponent<ButtonHandler>()->buttonName =
+    Round("Web", c, "WEB", {260, -200}, Color(0.9f, 0.9f, 0.9f, 0.85f)).AddComponent<ButtonHandler>()->buttonName =
         "Web";
     PinToScreenEdges(c);
 }

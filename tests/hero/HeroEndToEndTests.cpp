@@ -1,6 +1,6 @@
 // The real program in the city, headless: the hero runs forward for three seconds and jumps, and the dumped
 // hero section shows where he ended up; he takes the rifle from the HUD and shoots a practice dummy; in the rope
-// demo he ropes onto the building ahead.
+// demo he ropes onto the building ahead; the kit character ropes onto the wall ahead in its demo.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,6 +96,34 @@ TEST_F(HeroEndToEndTest, TheRopeAtTheDemoBuildingEndsClimbingItsWall) {
     EXPECT_GT(hero["position"][1].get<double>(), 1.0);
     const double yaw = std::fmod(hero["yaw"].get<double>() + 360.0, 360.0);
     EXPECT_LT(std::min(yaw, 360.0 - yaw), 2.0);
+}
+
+}  // namespace
+
+namespace {
+
+class KitEndToEndTest : public engine::testing::ProgramRunner {
+protected:
+    KitEndToEndTest() : ProgramRunner(ROOFTOP_BINARY, "rooftop-kit-e2e-") {}
+};
+
+TEST_F(KitEndToEndTest, TheRopeButtonFacingTheBuildingAheadLeavesTheKitCharacterClimbing) {
+    Write(dir / "rope.txt", "0.5 tap KitHud/Rope\n4 quit\n");
+    ASSERT_EQ(Run("--scene KitHeroDemo --script " + (dir / "rope.txt").string() + " --dump-state " +
+                  (dir / "state.json").string()),
+              0)
+        << Read(dir / "out.txt");
+    const auto state = nlohmann::json::parse(Read(dir / "state.json"), nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    const auto& kit = state["kit"];
+    ASSERT_TRUE(kit.is_object()) << state.dump(2);
+    EXPECT_TRUE(kit["climbing"].get<bool>()) << kit.dump(2);
+    EXPECT_EQ(kit["ropeShootState"], "Default");
+    EXPECT_GT(kit["position"][2].get<double>(), 13.0) << "at the wall 15 m ahead";
+}
+
+TEST_F(KitEndToEndTest, TheTutorialDemoRunsFiveSeconds) {
+    EXPECT_EQ(Run("--scene KitTutorialDemo --seconds 5"), 0) << Read(dir / "out.txt");
 }
 
 }  // namespace
