@@ -190,9 +190,14 @@ void Climbing::Drop(bool turnFromWall) {
 }
 
 void Climbing::DropGlide(bool turnFromWall) {
-    if (turnFromWall)
-        engine::Tweens::LocalMoveZ(transform(), transform().position().z + dropOffset, kDropPushTime)
-            .SetTarget(&gameObject());
+    if (turnFromWall) {
+        // Away from the wall, whichever way it faces (the body has turned its back to it).
+        engine::Vector3 away = transform().forward();
+        away.y = 0.0f;
+        if (away.sqrMagnitude() > 1e-8f)
+            engine::Tweens::Move(transform(), transform().position() + away.normalized() * dropOffset, kDropPushTime)
+                .SetTarget(&gameObject());
+    }
     isGliding = true;
     glidingEvent.Raise(true);
     LockGliding();

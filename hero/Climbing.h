@@ -5,7 +5,8 @@
 // the kit motor's gravity and steers with the stick; landing resets the animator 2 s later.
 // Choices: the HUD's sprint switch is asked for only when the HUD manager exists; "Space" is the key whose
 // press keeps a rising climber from climbing over. The upside-down reset puts the character back where the
-// rope was last shot at a building.
+// rope was last shot at a building. Dropping off pushes the body `dropOffset` along its new heading, away
+// from the wall, rather than along world z, so walls facing any way let go of it.
 #include <vector>
 
 #include "engine/anim/Animator.h"

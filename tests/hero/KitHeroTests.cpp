@@ -16,6 +16,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/Text.h"
 #include "hero/HeroWeb.h"
+#include "hero/PlayerManager.h"
 #include "hero/RopeMoves.h"
 #include "hero/TutorialClimbing.h"
 #include "hero/TutorialRope.h"
@@ -164,6 +165,8 @@ TEST(KitClimbingTest, DropOffTheWallTurnsAwayAndGlides) {
     EXPECT_TRUE(s.climbing->isGliding);
     EXPECT_FALSE(s.climbing->startClimbing);
     EXPECT_LT(s.character->transform().forward().z, -0.9f) << "facing away from the wall";
+    s.world.AdvanceSeconds(0.4f);
+    EXPECT_LT(s.position().z, 4.5f - 1.5f) << "pushed off the wall";
 }
 
 // --- rope ---
@@ -528,6 +531,13 @@ TEST(KitHooksTest, HealCharacterHealsByMaxHealthAndTheMotorTurnsWithTheCamera) {
     health->maxHealth = 300.0f;
     health->health = 10.0f;
     s.character->GetComponent<shooter_kit::ResetOnDeath>()->HealCharacter();
+    EXPECT_FLOAT_EQ(health->health, 300.0f);
+    // The scene manager's heal reaches the kit character through its reset-on-death.
+    health->health = 1.0f;
+    auto* manager = GameObject::Create("LocalGameManager")->AddComponent<LocalGameManager>();
+    GameObject::Create("PlayerManager")->AddComponent<PlayerManager>()->currentPlayer = &s.character->transform();
+    s.world.StepFrames(1);
+    manager->HealPlayer();
     EXPECT_FLOAT_EQ(health->health, 300.0f);
 
     s.camera->transform().SetRotation(engine::Quaternion::Euler(20.0f, 70.0f, 0.0f));
