@@ -9,6 +9,7 @@ list(APPEND PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ThirdPersonCamera.h
   ${CMAKE_CURRENT_LIST_DIR}/ThirdPersonInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ThirdPersonInput.h
+  ${CMAKE_CURRENT_LIST_DIR}/HitInfo.h
   ${CMAKE_CURRENT_LIST_DIR}/Footsteps.h
   ${CMAKE_CURRENT_LIST_DIR}/KitCharacter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitCharacter.h

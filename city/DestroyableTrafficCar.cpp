@@ -1,0 +1,18 @@
+#include "city/DestroyableTrafficCar.h"
+
+void DestroyableTrafficCar::DestroyTrafficCar() {
+    transform().SetParent(nullptr, true);
+    gameObject().SetActive(true);
+    if (parent) parent->gameObject().SetActive(false);
+    CancelInvoke("MakeChildAgain");
+    ENGINE_INVOKE(MakeChildAgain, kWreckSeconds);
+}
+
+void DestroyableTrafficCar::MakeChildAgain() {
+    if (parent) {
+        transform().SetParent(parent.get(), false);
+        transform().SetLocalPosition(engine::Vector3::zero);
+        transform().SetLocalRotation(engine::Quaternion::identity);
+    }
+    gameObject().SetActive(false);
+}
