@@ -4,7 +4,12 @@
 #include <map>
 #include <string>
 
+#include "city/DestroyablePedestrian.h"
+#include "city/DestroyableTrafficCar.h"
 #include "core/TQConstants.h"
+#include "engine/core/ObjectApi.h"
+#include "platform/traffic/TrafficManager.h"
+#include "platform/traffic/TrafficSpawner.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/nav/NavMesh.h"
@@ -12,6 +17,24 @@
 #include "engine/storage/File.h"
 
 namespace content::city {
+
+namespace {
+
+void AddStreetLife(nlohmann::json& out) {
+    // A wreck is active only while it stands in its car's place.
+    const auto wrecks = engine::FindObjectsOfType<DestroyableTrafficCar>().size();
+    int dead = 0;
+    for (const DestroyablePedestrian* pedestrian : engine::FindObjectsOfType<DestroyablePedestrian>())
+        if (pedestrian->isKilled) ++dead;
+    const traffic::TrafficSpawner* spawner = engine::FindObjectOfType<traffic::TrafficSpawner>();
+    const traffic::TrafficManager* manager = traffic::TrafficManager::instance.get();
+    out["liveCars"] = spawner ? spawner->LiveCars() : 0;
+    out["livePedestrians"] = manager ? manager->liveCivilians() : 0;
+    out["wrecks"] = wrecks;
+    out["deadPedestrians"] = dead;
+}
+
+}  // namespace
 
 engine::NavMeshBuildSettings CityMap::NavigationSettings() {
     engine::NavMeshBuildSettings s;
@@ -26,7 +49,8 @@ std::string CityMap::NavigationCacheFile() {
 }
 
 void CityMap::Awake() {
-    navigationBaked = engine::NavMesh::Build(NavigationSettings(), NavigationCacheFile());
+    navigationBaked = engine::NavMesh::Build(
+        NavigationSettings(), engine::Path::Combine(engine::Application::persistentDataPath(), navigationCacheName));
     navigationFromCache = navigationBaked && engine::NavWorld::Get().loadedFromCache();
 }
 
@@ -52,6 +76,7 @@ nlohmann::json CityMap::DumpState() const {
                          {"enemies", layout.enemyCapacity},
                          {"police", layout.policeCapacity}}},
                        {"player", nullptr}};
+    AddStreetLife(out);
     if (engine::GameObject* player = engine::GameObject::FindWithTag(TQConstants::PLAYER_TAG)) {
         const engine::Vector3 p = player->transform().position();
         out["player"] = {p.x, p.y, p.z};

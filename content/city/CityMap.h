@@ -2,7 +2,7 @@
 // The generated city as the running scene knows it: the layout it was built from (for the spawners, quests
 // and landmarks that need its points), the navigation mesh baked from it when the scene wakes (or loaded
 // from the data folder's cache), and the "city" section of `--dump-state` (seed, layout hash, counts per
-// kind, the player's position).
+// kind, the player's position, and the street life: live cars and pedestrians, wrecks and dead pedestrians).
 #include <cstdint>
 #include <string>
 
@@ -22,6 +22,8 @@ public:
     // One file for the city: a new layout (or other settings) bakes again and replaces it.
     static constexpr const char* kNavigationCacheName = "city-navmesh.bin";
     static std::string NavigationCacheFile();
+    // A scene with a city of its own (a demo) keeps its mesh under another name, not to replace the city's.
+    std::string navigationCacheName = kNavigationCacheName;
 
     // Half-metre cells: streets and sidewalks are metres wide, and the whole city stays quick to bake.
     static engine::NavMeshBuildSettings NavigationSettings();

@@ -1,7 +1,7 @@
 // "OpenWorld 1", the city. This file lists the scene's instances and wires them together; it builds no object
 // itself. Every object is a prefab registered from a file of the subsystem that owns it: content/core (the
 // scene manager, the HUD and its canvases, messages, floating texts, pickups, the persistent managers),
-// content/hero (the hero, his camera and weapons, the practice dummies), content/city (the generated streets), content/quests (the mode object sets),
+// content/hero (the hero, his camera and weapons, the practice dummies), content/city (the generated streets, traffic, pedestrians and street props), content/quests (the mode object sets),
 // content/services (the ad break). New objects get a prefab file in their subsystem's folder and a `Place`
 // line here, with whatever wiring they need below it.
 //
@@ -10,6 +10,7 @@
 #include "content/city/CityMap.h"
 #include "content/city/HeroForCars.h"
 #include "content/city/KerbSpots.h"
+#include "content/city/TrafficPrefabs.h"
 #include "content/core/GameplayCanvasPrefab.h"
 #include "content/core/PersistentManagers.h"
 #include "content/hero/HeroControlsPrefab.h"
@@ -26,6 +27,7 @@
 #include "core/UIManager.h"
 #include "hero/CharacterInput.h"
 #include "hero/KeepPlayerGrounded.h"
+#include "hero/PlayerManager.h"
 #include "hero/TaviroCamera.h"
 #include "hero/TaviroController.h"
 #include "engine/core/GameObject.h"
@@ -140,6 +142,11 @@ void BuildCity() {
         if (std::optional<Pose> spot = KerbSpotNear(layout, home, 10.0f + 7.0f * static_cast<float>(i)))
             Place(kerbCars[i]).transform().SetPositionAndRotation(spot->position,
                                                                   Quaternion::Euler(0.0f, spot->yaw, 0.0f));
+    // Street life: traffic and pooled pedestrians kept round the camera, barrels and props on the street points.
+    WireTraffic(camera, player.transform(), layout, TrafficSettings::Load(), pedestrians.transform(),
+                playerManager.GetComponent<PlayerManager>());
+    PlaceStreetProps(environment.transform());
+
     GameObject& vehicleHud = Place("VehicleHud");
     GameObject& vehicleCamera = Place("VehicleCamera");
     EquipHeroForCars(player, *camera.GetComponent<QRV::TaviroCamera>(), vehicleHud, vehicleCamera,

@@ -13,5 +13,12 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/KerbSpots.h
   ${CMAKE_CURRENT_LIST_DIR}/MergedBoxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParkedCarPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PedestrianPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StreetPropPrefabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrafficCarPrefabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrafficPrefabs.h
+  ${CMAKE_CURRENT_LIST_DIR}/TrafficSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrafficSettings.h
+  ${CMAKE_CURRENT_LIST_DIR}/TrafficWiring.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VehicleControlButton.h
   ${CMAKE_CURRENT_LIST_DIR}/VehicleHudPrefab.cpp)

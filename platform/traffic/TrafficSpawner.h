@@ -40,7 +40,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> pedestrianPool;
     int maxPedestrians = 0;
     float pedestrianInterval = 0.5f;
-    float navSampleDistance = 8.0f;
+    float navSampleDistance = 125.0f;
     engine::Prefab healthPickup;
 
     void Start() override;

@@ -247,14 +247,14 @@ TEST(RopeDragTest, TheDragEndsByTheTargetsTagKillingPayingAndYanking) {
         s.world.AdvanceSeconds(1.0f);
         EXPECT_TRUE(s.rope->ropeIsActive) << "the rope holds for 1.2 s";
         if (pedestrian) {
-            EXPECT_FALSE(pedestrian->isDead);
+            EXPECT_FALSE(pedestrian->isKilled);
         }
         for (int i = 0; i < 30 && s.rope->ropeIsActive; ++i) s.world.StepFrames(1);
         ASSERT_FALSE(s.rope->ropeIsActive);
         EXPECT_EQ(s.rope->ropeState, RopeShootState::Default);
         EXPECT_EQ(s.rope->actualRope->state, QRV::Rope::State::dragDecreasing) << "the rope retracts";
 
-        const bool dead = (pedestrian && pedestrian->isDead) || (ai && ai->isDead);
+        const bool dead = (pedestrian && pedestrian->isKilled) || (ai && ai->isDead);
         EXPECT_EQ(dead, c.killed);
         const Vector3 v = body->velocity();
         if (c.yanked) {

@@ -1,0 +1,84 @@
+// "Pedestrian", the traffic package's pooled street pedestrian: tagged "NPC", a capsule body, an agent on the
+// "Pedestrian" area with the package's walking, an animator with the kill states ("NPCDie", "SpecialKill",
+// "death"), a death sound, the melee hit reaction and a "Human" trigger that keeps others from being placed
+// beside it. It is built inactive: the spawner places it.
+#include "city/DestroyablePedestrian.h"
+#include "city/MeleeAttackHitEffetAndParticles.h"
+#include "content/ContentRegistry.h"
+#include "content/city/TrafficPrefabs.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/nav/NavAreas.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "platform/traffic/PedestrianWalker.h"
+
+namespace content::city {
+namespace {
+
+using namespace engine;
+
+constexpr int kIgnoreRaycastLayer = 2;
+
+Prefab Blood() {
+    return {"PedestrianBlood", [](GameObject& root) {
+                GameObject* drop = CreatePrimitive(PrimitiveType::Sphere, "Drop", &root.transform());
+                drop->transform().SetLocalScale({0.25f, 0.25f, 0.25f});
+                if (auto* m = drop->GetComponent<MeshRenderer>()) m->material().SetColor(Color(0.6f, 0.02f, 0.02f, 1.0f));
+                if (auto* c = drop->GetComponent<Collider>()) c->SetEnabled(false);
+            }};
+}
+
+void BuildPedestrian(GameObject& root) {
+    root.SetTag("NPC");
+    auto* capsule = root.AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.35f);
+    capsule->SetHeight(1.8f);
+    capsule->SetCenter({0.0f, 0.9f, 0.0f});
+
+    static const Color shirts[] = {{0.8f, 0.3f, 0.2f, 1.0f}, {0.2f, 0.5f, 0.8f, 1.0f}, {0.3f, 0.7f, 0.35f, 1.0f},
+                                   {0.85f, 0.75f, 0.3f, 1.0f}, {0.55f, 0.35f, 0.7f, 1.0f}};
+    GameObject* body = CreatePrimitive(PrimitiveType::Capsule, "Body", &root.transform());
+    body->transform().SetLocalPosition({0.0f, 0.9f, 0.0f});
+    body->transform().SetLocalScale({0.6f, 0.9f, 0.6f});
+    if (auto* c = body->GetComponent<Collider>()) c->SetEnabled(false);
+    auto* renderer = body->GetComponent<MeshRenderer>();
+    if (renderer) renderer->material().SetColor(shirts[Random::Range(0, 5)]);
+
+    GameObject* human = GameObject::Create("HumanMarker", &root.transform());
+    human->SetTag(kHumanTag);
+    human->SetLayer(kIgnoreRaycastLayer);
+    auto* marker = human->AddComponent<SphereCollider>();
+    marker->SetIsTrigger(true);
+    marker->SetRadius(0.5f);
+    marker->SetCenter({0.0f, 0.9f, 0.0f});
+
+    auto* agent = root.AddComponent<NavMeshAgent>();
+    agent->radius = 0.35f;
+    agent->height = 1.8f;
+    const int area = NavAreas::IndexOf(traffic::PedestrianWalker::kAreaName);
+    if (area >= 0) agent->areaMask = 1 << area;
+    root.AddComponent<traffic::PedestrianWalker>()->agent = agent;
+    root.AddComponent<Animator>("animators/pedestrian");
+    auto* death = root.AddComponent<AudioSource>();
+    death->clip = AudioClip::Load(Random::value() < 0.5f ? "death_male_1" : "death_female_1");
+    death->playOnAwake = false;
+    // The pedestrian comes first: attackers take the first damage receiver on the object, and the melee
+    // reaction is the pedestrian's to run.
+    auto* pedestrian = root.AddComponent<DestroyablePedestrian>();
+    pedestrian->human = true;
+    pedestrian->myBody = renderer;
+    root.AddComponent<MeleeAttackHitEffetAndParticles>()->bloodParticles = Blood();
+    root.SetActive(false);
+}
+
+const bool registered = ContentRegistry::AddPrefab({kPedestrianPrefab, BuildPedestrian});
+
+}  // namespace
+}  // namespace content::city
