@@ -74,7 +74,9 @@ void BuildPedestrian(GameObject& root) {
     auto* pedestrian = root.AddComponent<DestroyablePedestrian>();
     pedestrian->human = true;
     pedestrian->myBody = renderer;
-    root.AddComponent<MeleeAttackHitEffetAndParticles>()->bloodParticles = Blood();
+    auto* melee = root.AddComponent<MeleeAttackHitEffetAndParticles>();
+    melee->bloodParticles = Blood();
+    melee->clips = {AudioClip::Load("vehicle_collision")};
     root.SetActive(false);
 }
 

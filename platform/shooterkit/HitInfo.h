@@ -16,6 +16,13 @@ struct HitInfo {
     engine::Ref<engine::GameObject> target;
     HitKind kind = HitKind::Bullet;
     float reactionDelay = 0.0f;
+
+    static HitInfo Of(float damage, HitKind kind = HitKind::Bullet) {
+        HitInfo hit;
+        hit.damage = damage;
+        hit.kind = kind;
+        return hit;
+    }
 };
 
 }  // namespace shooter_kit
