@@ -3,8 +3,8 @@
 //  - BM_BakeCold / BM_BakeCached: the navigation mesh baked from the built city, and loaded from its cache
 //    in the data folder (what a second start of the game does), with the mesh's polygon and vertex counts
 //    (one Detour tile holds at most 65535 vertices);
-//  - BM_CityFrame: one headless frame of the whole city as the game loads it, with the populations that
-//    have landed counted.
+//  - BM_CityFrame: one headless frame of the whole city as the game loads it, its street life filled to
+//    what the traffic settings ask (100 cars, 110 pedestrians), with the populations that have landed counted.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -20,6 +20,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "platform/traffic/TrafficManager.h"
+#include "platform/traffic/TrafficSpawner.h"
 #include "tests/engine/testing/World.h"
 
 namespace {
@@ -77,10 +79,25 @@ void BM_BakeCached(benchmark::State& state) {
 }
 BENCHMARK(BM_BakeCached)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The spawner fills the streets over a minute of play; the bench places everything at once.
+void FillStreetLife(testing::World& world) {
+    auto* spawner = FindObjectOfType<traffic::TrafficSpawner>();
+    if (!spawner) return;
+    for (int i = 0; i < 100 && spawner->LiveCars() < spawner->maxCars; ++i) spawner->MaintainCars();
+    for (int round = 0; round < 40; ++round)
+        for (const auto& human : spawner->pedestrianPool)
+            if (human && !human->activeSelf()) spawner->CeateAIHuman(*human, false);
+    world.StepFrames(1);
+}
+
 void BM_CityFrame(benchmark::State& state) {
     testing::World world;
     LoadCity(world);
+    FillStreetLife(world);
     for (auto _ : state) world.StepFrames(1);
+    if (auto* spawner = FindObjectOfType<traffic::TrafficSpawner>()) state.counters["live_cars"] = spawner->LiveCars();
+    if (traffic::TrafficManager::instance)
+        state.counters["live_pedestrians"] = traffic::TrafficManager::instance->liveCivilians();
     state.counters["building_colliders"] = Tagged("Buildings");
     state.counters["humans"] = Tagged("Human");
     state.counters["vehicles"] = Tagged("Vehicle");

@@ -104,7 +104,10 @@ void DestroyablePedestrian::respawnNPC() {
 }
 
 traffic::TrafficSpawner* DestroyablePedestrian::Spawner() const {
-    if (Minimap)
+    // The minimap marker rides under the spawner's anchor; a scene may also hang the spawner below it.
+    if (Minimap) {
+        if (auto* spawner = Minimap->GetComponentInParent<traffic::TrafficSpawner>()) return spawner;
         if (auto* spawner = Minimap->GetComponentInChildren<traffic::TrafficSpawner>()) return spawner;
+    }
     return engine::FindObjectOfType<traffic::TrafficSpawner>();
 }

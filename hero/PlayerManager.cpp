@@ -220,6 +220,15 @@ void PlayerManager::ResetMiniMapPlayer() {
     minimapPlayer->transform().SetLocalRotation(engine::Quaternion::identity);
 }
 
+void PlayerManager::SetSpawnerCam(Transform& newCamera) {
+    if (!trafficSpawner) return;
+    trafficSpawner->SetParent(&newCamera, false);
+    trafficSpawner->SetLocalPosition(Vector3());
+    trafficSpawner->SetLocalRotation(engine::Quaternion::identity);
+    if (minimapPlayer) minimapPlayer->transform().SetParent(trafficSpawner.get(), false);
+    ResetMiniMapPlayer();
+}
+
 void PlayerManager::MakePlayerRBNonKinematic() {
     if (robotController && robotController->mRidibody) robotController->mRidibody->SetIsKinematic(false);
 }

@@ -51,6 +51,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> robotStuff;
     engine::Ref<QRV::TaviroController> robotController;
     engine::Ref<engine::GameObject> minimapPlayer;
+    // The traffic spawner's anchor, carried under the active camera.
+    engine::Ref<engine::Transform> trafficSpawner;
     Player playerState = Player::robot;
     // The transform that follows the controlled player.
     engine::Ref<engine::Transform> currentPlayer;
@@ -98,6 +100,8 @@ public:
     engine::Transform* TransformationDone() const { return currentPlayer.get(); }
     void ResetRobotRotationExceptY();
     void ResetMiniMapPlayer();
+    // Carries the traffic spawner under `newCamera` (local zero, no rotation), the minimap marker under it.
+    void SetSpawnerCam(engine::Transform& newCamera);
     void MakePlayerRBNonKinematic();
     void HealCurrentPlayer();
     static float ClampAngle(float angle, float min, float max);

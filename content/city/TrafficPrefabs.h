@@ -31,7 +31,7 @@ std::shared_ptr<const traffic::TrafficLanes> LanesOf(const CityLayout& layout);
 
 // Places the traffic manager (knowing `player`) and, under `camera`, the spawner with the lane graph, the car
 // templates and a pool of `settings.pedestrians` inactive pedestrians under `pedestrians`. The settings are
-// clamped to the layout first. The spawner's object becomes `minimapPlayer` of the player manager given.
+// clamped to the layout first. The spawner becomes the `trafficSpawner` anchor of the player manager given.
 traffic::TrafficSpawner& WireTraffic(engine::GameObject& camera, engine::Transform& player, const CityLayout& layout,
                                      TrafficSettings settings, engine::Transform& pedestrians,
                                      PlayerManager* playerManager);

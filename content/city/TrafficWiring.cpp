@@ -53,7 +53,7 @@ traffic::TrafficSpawner& WireTraffic(GameObject& camera, Transform& player, cons
     spawner->pedestrianPool.reserve(static_cast<std::size_t>(settings.pedestrians));
     for (int i = 0; i < settings.pedestrians; ++i)
         spawner->pedestrianPool.emplace_back(&Place(kPedestrianPrefab, &pedestrians, "Pedestrian " + std::to_string(i)));
-    if (playerManager) playerManager->minimapPlayer = &spawnerObject;
+    if (playerManager) playerManager->trafficSpawner = &spawnerObject.transform();
     return *spawner;
 }
 

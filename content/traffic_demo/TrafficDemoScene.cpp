@@ -8,6 +8,7 @@
 #include "content/city/TrafficSettings.h"
 #include "content/core/PersistentManagers.h"
 #include "content/hero/HeroControlsPrefab.h"
+#include "content/hero/PlayerManagerPrefab.h"
 #include "content/hero/HeroPrefab.h"
 #include "content/hero/WeaponsPrefab.h"
 #include "core/TextPopupController.h"

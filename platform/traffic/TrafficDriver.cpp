@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace traffic {
 
@@ -40,6 +41,11 @@ void TrafficDriver::PlaceOn(int node) {
     speed = 0.0f;
 }
 
+void TrafficDriver::OnEnable() {
+    if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
+    senseTimer_ = 0.0f;
+}
+
 void TrafficDriver::FixedUpdate() {
     if (!lanes || !lanes->Valid(targetNode)) return;
     const float dt = engine::Time::deltaTime();
@@ -48,9 +54,14 @@ void TrafficDriver::FixedUpdate() {
     to.y = 0.0f;
     const float distance = to.magnitude();
 
-    yielding = distance < yieldRadius * 2.0f && CrossingTaken(target);
+    senseTimer_ -= dt;
+    if (senseTimer_ <= 0.0f) {
+        senseTimer_ = senseInterval;
+        clear_ = ClearAhead();
+        yielding = distance < yieldRadius * 2.0f && CrossingTaken(target);
+    }
     float wanted = cruiseSpeed;
-    const float clear = ClearAhead();
+    const float clear = clear_;
     if (clear < stopDistance || yielding)
         wanted = 0.0f;
     else if (clear < lookAhead)
