@@ -139,7 +139,7 @@ const char* const kEffectFragment = "#version 330 core\n"
     "}\n";
 
 const char* const kUiVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+layout(location = 0) in vec3 aPosition; // z: the UI's own depth, nearer for later items
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aMode;
@@ -151,7 +151,7 @@ void main() {
   vUv = aUv;
   vColor = aColor;
   vMode = int(aMode + 0.5);
-  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(aPosition.xy / uScreen * 2.0 - 1.0, aPosition.z, 1.0);
 }
 )";
 

@@ -1,5 +1,7 @@
 #include "app/TextureCache.h"
 
+#include <cstddef>
+
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
@@ -33,7 +35,10 @@ const TextureInfo& TextureCache::Store(const std::string& name, int width, int h
     Entry& e = textures_[name];
     if (!e.handle) e.handle = gl::MakeTexture();
     Upload(e.handle.get(), width, height, rgba);
-    e.info = {e.handle.get(), width, height};
+    bool opaque = true;
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    for (std::size_t i = 0; i < pixels && opaque; ++i) opaque = rgba[i * 4 + 3] == 255;
+    e.info = {e.handle.get(), width, height, opaque};
     return e.info;
 }
 

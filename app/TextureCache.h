@@ -13,6 +13,8 @@ struct TextureInfo {
     GLuint id = 0;
     int width = 1;
     int height = 1;
+    // Every pixel fully opaque: the UI may draw it without blending.
+    bool opaque = true;
 };
 
 class TextureCache {

@@ -9,6 +9,7 @@
 #include "app/Shaders.h"
 #include "app/TextLayout.h"
 #include "app/TextureCache.h"
+#include "app/UiBatches.h"
 #include "app/UiGeometry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,25 +25,10 @@ using engine::Vector2;
 using engine::Vector3;
 
 struct UiVertex {
-    float x, y, u, v, r, g, b, a, mode;
+    float x, y, z, u, v, r, g, b, a, mode;
 };
 
 enum class Fill { Flat = 0, Picture = 1, Glyph = 2 };
-
-// Flat quads draw with any textures bound, so they join whatever batch is open.
-struct Batch {
-    GLuint texture = 0;
-    GLuint atlas = 0;
-    bool clipped = false;
-    engine::Rect clip;
-    int first = 0;
-    int count = 0;
-};
-
-bool SameClip(const Batch& b, bool clipped, const engine::Rect& clip) {
-    if (b.clipped != clipped) return false;
-    return !clipped || (b.clip.x == clip.x && b.clip.y == clip.y && b.clip.width == clip.width && b.clip.height == clip.height);
-}
 
 // Maps rect-local units onto an item's screen parallelogram.
 struct Basis {
@@ -65,7 +51,9 @@ struct UiRenderer::Impl {
     };
     std::map<const GlyphAtlas*, AtlasTexture> atlasTextures;
     std::vector<UiVertex> vertices;
-    std::vector<Batch> batches;
+    std::vector<UiPiece> pieces;
+    std::vector<UiVertex> upload;  // vertices in the plan's order, kept between frames
+    int layer = 0;                 // of the item being added
     int width = 1, height = 1;
 
     explicit Impl(TextureCache& t) : textures(t) {
@@ -82,13 +70,13 @@ struct UiRenderer::Impl {
         glBindBuffer(GL_ARRAY_BUFFER, vbo.get());
         const GLsizei stride = sizeof(UiVertex);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(9 * sizeof(float)));
         glBindVertexArray(0);
     }
 
@@ -109,31 +97,23 @@ struct UiRenderer::Impl {
         return t.handle.get();
     }
 
-    // Opens a batch unless the current one can take this texture (0: any) and atlas (0: any).
-    void Use(Fill fill, GLuint texture, GLuint atlas, bool clipped, const engine::Rect& clip) {
+    // Starts a piece of the current layer: the plan merges pieces into draws.
+    void Use(Fill fill, GLuint texture, GLuint atlas, bool clipped, const engine::Rect& clip, bool opaque) {
         mode = static_cast<float>(fill);
-        if (!batches.empty() && SameClip(batches.back(), clipped, clip)) {
-            Batch& b = batches.back();
-            const bool textureFits = !texture || !b.texture || b.texture == texture;
-            const bool atlasFits = !atlas || !b.atlas || b.atlas == atlas;
-            if (textureFits && atlasFits) {
-                if (texture) b.texture = texture;
-                if (atlas) b.atlas = atlas;
-                return;
-            }
-        }
-        Batch b;
-        b.texture = texture;
-        b.atlas = atlas;
-        b.clipped = clipped;
-        b.clip = clip;
-        b.first = static_cast<int>(vertices.size());
-        batches.push_back(b);
+        UiPiece p;
+        p.run.texture = texture;
+        p.run.atlas = atlas;
+        p.run.clipped = clipped;
+        p.run.clip = clip;
+        p.run.first = static_cast<int>(vertices.size());
+        p.opaque = opaque;
+        p.layer = layer;
+        pieces.push_back(p);
     }
 
     void Vertex(Vector2 p, float u, float v, const Color& c) {
-        vertices.push_back({p.x, p.y, u, v, c.r, c.g, c.b, c.a, mode});
-        ++batches.back().count;
+        vertices.push_back({p.x, p.y, 0.0f, u, v, c.r, c.g, c.b, c.a, mode});
+        ++pieces.back().run.count;
     }
     float mode = 0.0f;
 
@@ -149,10 +129,12 @@ struct UiRenderer::Impl {
     void Image(const engine::ui::UiDrawItem& item) {
         const std::string& name = item.kind == engine::ui::UiDrawKind::RawImage ? item.texture : item.sprite;
         const TextureInfo& tex = textures.Get(name);
+        // Glyph edges and see-through pictures need blending; a solid colour or picture does not.
+        const bool opaque = item.color.a >= 1.0f && (name.empty() || tex.opaque);
         if (name.empty())
-            Use(Fill::Flat, 0, 0, item.clipped, item.clipRect);
+            Use(Fill::Flat, 0, 0, item.clipped, item.clipRect, opaque);
         else
-            Use(Fill::Picture, tex.id, 0, item.clipped, item.clipRect);
+            Use(Fill::Picture, tex.id, 0, item.clipped, item.clipRect, opaque);
         Vector2 c0(item.corners[0].x, item.corners[0].y), c1(item.corners[1].x, item.corners[1].y),
             c3(item.corners[3].x, item.corners[3].y);
         Vector2 ex(c3.x - c0.x, c3.y - c0.y), ey(c1.x - c0.x, c1.y - c0.y);
@@ -186,7 +168,7 @@ struct UiRenderer::Impl {
 
     void Glyphs(const TextBlock& block, const Basis& basis, GLuint atlas, float slant, const Vector2& offset,
                 const Color* override, bool clipped, const engine::Rect& clip) {
-        Use(Fill::Glyph, 0, atlas, clipped, clip);
+        Use(Fill::Glyph, 0, atlas, clipped, clip, false);
         for (const PlacedGlyph& g : block.glyphs) {
             const float s0 = 0.0f, s1 = slant * (g.y1 - g.y0);
             const Color c = override ? Color(override->r, override->g, override->b, override->a * g.color.a) : g.color;
@@ -242,7 +224,8 @@ void UiRenderer::Begin(int width, int height) {
     impl_->width = std::max(1, width);
     impl_->height = std::max(1, height);
     impl_->vertices.clear();
-    impl_->batches.clear();
+    impl_->pieces.clear();
+    impl_->layer = 0;
 }
 
 void UiRenderer::AddCanvases(const std::vector<engine::ui::UiCanvasDraw>& canvases, RenderStats& stats) {
@@ -252,6 +235,7 @@ void UiRenderer::AddCanvases(const std::vector<engine::ui::UiCanvasDraw>& canvas
     for (const auto* canvas : ordered)
         for (const engine::ui::UiDrawItem& item : canvas->items) {
             ++stats.uiItems;
+            impl_->layer++;
             if (item.kind == engine::ui::UiDrawKind::Text)
                 impl_->Text(item);
             else
@@ -260,7 +244,8 @@ void UiRenderer::AddCanvases(const std::vector<engine::ui::UiCanvasDraw>& canvas
 }
 
 void UiRenderer::AddRect(const engine::Rect& r, const Color& color) {
-    impl_->Use(Fill::Flat, 0, 0, false, {});
+    impl_->layer++;
+    impl_->Use(Fill::Flat, 0, 0, false, {}, color.a >= 1.0f);
     impl_->Quad({r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}, 0, 0, 1, 1,
                 color);
 }
@@ -269,6 +254,7 @@ void UiRenderer::AddText(std::string_view text, float x, float y, float pixelSiz
     Font* font = impl_->regular.get();
     if (!font) return;
     const GlyphAtlas& atlas = font->Atlas(pixelSize);
+    impl_->layer++;
     const TextBlock block =
         LayoutText(atlas, text, pixelSize, 0.0f, 0.0f, engine::ui::TextAnchor::UpperLeft, color, false);
     impl_->Glyphs(block, Basis{{x, y}, {1, 0}, {0, 1}}, impl_->AtlasTextureFor(atlas), 0.0f, {0, 0}, nullptr, false, {});
@@ -277,21 +263,39 @@ void UiRenderer::AddText(std::string_view text, float x, float y, float pixelSiz
 void UiRenderer::End(RenderStats& stats) {
     Impl& s = *impl_;
     if (s.vertices.empty() || !s.program) return;
+    const UiPlan plan = PlanUi(s.pieces);
+    s.upload.clear();
+    for (int index : plan.pieces) {
+        const UiPiece& p = s.pieces[static_cast<std::size_t>(index)];
+        const float z = UiDepth(p.layer, plan.layers);
+        for (int i = 0; i < p.run.count; ++i) {
+            UiVertex v = s.vertices[static_cast<std::size_t>(p.run.first + i)];
+            v.z = z;
+            s.upload.push_back(v);
+        }
+    }
     glViewport(0, 0, s.width, s.height);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_SCISSOR_TEST);
+    // The scene's depth means nothing to the UI: opaque pieces write their own.
+    const bool anyOpaque = !plan.opaqueDraws.empty();
+    if (anyOpaque) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glUseProgram(s.program.get());
     glUniform2f(glGetUniformLocation(s.program.get(), "uScreen"), static_cast<float>(s.width), static_cast<float>(s.height));
     glUniform1i(glGetUniformLocation(s.program.get(), "uTexture"), 0);
     glUniform1i(glGetUniformLocation(s.program.get(), "uAtlas"), 1);
     glBindVertexArray(s.vao.get());
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.vertices.size() * sizeof(UiVertex)), s.vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.upload.size() * sizeof(UiVertex)), s.upload.data(),
                  GL_STREAM_DRAW);
-    for (const Batch& b : s.batches) {
-        if (b.count == 0) continue;
+    auto draw = [&](const UiRun& b) {
         if (b.clipped) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<GLint>(std::floor(b.clip.x)), static_cast<GLint>(std::floor(b.clip.y)),
@@ -306,7 +310,15 @@ void UiRenderer::End(RenderStats& stats) {
         glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : s.textures.white().id);
         glDrawArrays(GL_TRIANGLES, b.first, b.count);
         ++stats.drawCalls;
-    }
+    };
+    glDisable(GL_BLEND);
+    for (const UiRun& b : plan.opaqueDraws) draw(b);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const UiRun& b : plan.blendedDraws) draw(b);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }

@@ -9,7 +9,9 @@
 // - Sliced and tiled images draw as simple ones (the draw list carries no sprite borders); preserveAspect
 //   fits the sprite's own aspect inside the rect.
 // - All quads of a frame go up in one buffer; a draw is issued per run of one sprite texture, one glyph atlas
-//   and one clip rect (flat-colour quads fit any run).
+//   and one clip rect (flat-colour quads fit any run). Solid items (alpha 1, no see-through texels) draw
+//   first, front to back, without blending, over a depth buffer of their own; text and see-through items
+//   follow in order, blended (app/UiBatches.h).
 // The overlay uses AddRect/AddText between Begin and End.
 #include <memory>
 #include <string_view>
