@@ -142,32 +142,35 @@ const char* const kUiVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition; // z: the UI's own depth, nearer for later items
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aMode;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-flat out int vMode;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  vMode = int(aMode + 0.5);
   gl_Position = vec4(aPosition.xy / uScreen * 2.0 - 1.0, aPosition.z, 1.0);
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
-in vec2 vUv;
+std::string UiFragment(int fill) {
+    std::string source = "#version 330 core\n";
+    if (fill == kUiPicture) source += "#define PICTURE 1\n";
+    if (fill == kUiGlyph) source += "#define GLYPH 1\n";
+    return source + R"(in vec2 vUv;
 in vec4 vColor;
-flat in int vMode; // 0 flat colour, 1 picture, 2 glyph coverage
 uniform sampler2D uTexture;
-uniform sampler2D uAtlas;
 out vec4 outColor;
 void main() {
-  if (vMode == 1) outColor = texture(uTexture, vUv) * vColor;
-  else if (vMode == 2) outColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
-  else outColor = vColor;
+#if defined(PICTURE)
+  outColor = texture(uTexture, vUv) * vColor;
+#elif defined(GLYPH)
+  outColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#else
+  outColor = vColor;
+#endif
 }
 )";
+}
 
 #undef FOG_GLSL
 

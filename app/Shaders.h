@@ -16,6 +16,9 @@ std::string MeshFragment(int variant);
 extern const char* const kEffectVertex;
 extern const char* const kEffectFragment;
 extern const char* const kUiVertex;
-extern const char* const kUiFragment;
+// The UI's fragment shader for one kind of fill (flat colour, picture, glyph coverage in the red channel).
+// A shader that branched on the fill would have the software rasteriser sample for every pixel.
+enum UiFill : int { kUiFlat = 0, kUiPicture = 1, kUiGlyph = 2, kUiFills = 3 };
+std::string UiFragment(int fill);
 
 }  // namespace app::shaders

@@ -12,15 +12,12 @@ bool SameClip(const UiRun& a, const UiRun& b) {
                           a.clip.height == b.clip.height);
 }
 
-bool Fits(unsigned open, unsigned wanted) { return !open || !wanted || open == wanted; }
-
 // Appends piece `p` (uploaded at vertex `at`) to the draws, extending the last draw when it can take it.
 void Append(std::vector<UiRun>& draws, const UiRun& p, int at) {
     if (!draws.empty()) {
         UiRun& d = draws.back();
-        if (d.first + d.count == at && SameClip(d, p) && Fits(d.texture, p.texture) && Fits(d.atlas, p.atlas)) {
-            if (p.texture) d.texture = p.texture;
-            if (p.atlas) d.atlas = p.atlas;
+        if (d.first + d.count == at && d.fill == p.fill && SameClip(d, p) && d.texture == p.texture &&
+            d.atlas == p.atlas) {
             d.count += p.count;
             return;
         }

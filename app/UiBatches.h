@@ -6,8 +6,8 @@
 // far fewer pixels: a full-screen panel under the menu's buttons is filled once, not once per layer.
 //
 // A piece is one item's quads (or one pass of a text's outline); `layer` grows with draw order (later is
-// nearer). Consecutive pieces merge into one draw when their clip matches and their textures fit: texture or
-// atlas 0 means flat colour, which fits any. GL-free, so tests can check the order.
+// nearer). Consecutive pieces merge into one draw when their fill, clip, texture and atlas match (0 means
+// none). GL-free, so tests can check the order.
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -15,6 +15,7 @@
 namespace app {
 
 struct UiRun {
+    int fill = 0;  // the shader: pieces of different fills never share a draw
     unsigned texture = 0;
     unsigned atlas = 0;
     bool clipped = false;

@@ -25,10 +25,10 @@ using engine::Vector2;
 using engine::Vector3;
 
 struct UiVertex {
-    float x, y, z, u, v, r, g, b, a, mode;
+    float x, y, z, u, v, r, g, b, a;
 };
 
-enum class Fill { Flat = 0, Picture = 1, Glyph = 2 };
+enum class Fill { Flat = shaders::kUiFlat, Picture = shaders::kUiPicture, Glyph = shaders::kUiGlyph };
 
 // Maps rect-local units onto an item's screen parallelogram.
 struct Basis {
@@ -40,7 +40,10 @@ struct Basis {
 
 struct UiRenderer::Impl {
     TextureCache& textures;
-    gl::Handle program = gl::MakeProgram("ui", shaders::kUiVertex, shaders::kUiFragment);
+    gl::Handle programs[shaders::kUiFills] = {
+        gl::MakeProgram("ui", shaders::kUiVertex, shaders::UiFragment(shaders::kUiFlat).c_str()),
+        gl::MakeProgram("ui picture", shaders::kUiVertex, shaders::UiFragment(shaders::kUiPicture).c_str()),
+        gl::MakeProgram("ui text", shaders::kUiVertex, shaders::UiFragment(shaders::kUiGlyph).c_str())};
     gl::Handle vao = gl::MakeVertexArray();
     gl::Handle vbo = gl::MakeBuffer();
     std::unique_ptr<Font> regular;
@@ -75,8 +78,6 @@ struct UiRenderer::Impl {
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(9 * sizeof(float)));
         glBindVertexArray(0);
     }
 
@@ -99,8 +100,8 @@ struct UiRenderer::Impl {
 
     // Starts a piece of the current layer: the plan merges pieces into draws.
     void Use(Fill fill, GLuint texture, GLuint atlas, bool clipped, const engine::Rect& clip, bool opaque) {
-        mode = static_cast<float>(fill);
         UiPiece p;
+        p.run.fill = static_cast<int>(fill);
         p.run.texture = texture;
         p.run.atlas = atlas;
         p.run.clipped = clipped;
@@ -112,10 +113,9 @@ struct UiRenderer::Impl {
     }
 
     void Vertex(Vector2 p, float u, float v, const Color& c) {
-        vertices.push_back({p.x, p.y, 0.0f, u, v, c.r, c.g, c.b, c.a, mode});
+        vertices.push_back({p.x, p.y, 0.0f, u, v, c.r, c.g, c.b, c.a});
         ++pieces.back().run.count;
     }
-    float mode = 0.0f;
 
     void Quad(Vector2 bl, Vector2 tl, Vector2 tr, Vector2 br, float u0, float v0, float u1, float v1, const Color& c) {
         Vertex(bl, u0, v0, c);
@@ -262,7 +262,9 @@ void UiRenderer::AddText(std::string_view text, float x, float y, float pixelSiz
 
 void UiRenderer::End(RenderStats& stats) {
     Impl& s = *impl_;
-    if (s.vertices.empty() || !s.program) return;
+    if (s.vertices.empty()) return;
+    for (const gl::Handle& program : s.programs)
+        if (!program) return;
     const UiPlan plan = PlanUi(s.pieces);
     s.upload.clear();
     for (int index : plan.pieces) {
@@ -287,10 +289,12 @@ void UiRenderer::End(RenderStats& stats) {
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    glUseProgram(s.program.get());
-    glUniform2f(glGetUniformLocation(s.program.get(), "uScreen"), static_cast<float>(s.width), static_cast<float>(s.height));
-    glUniform1i(glGetUniformLocation(s.program.get(), "uTexture"), 0);
-    glUniform1i(glGetUniformLocation(s.program.get(), "uAtlas"), 1);
+    for (const gl::Handle& program : s.programs) {
+        glUseProgram(program.get());
+        glUniform2f(glGetUniformLocation(program.get(), "uScreen"), static_cast<float>(s.width), static_cast<float>(s.height));
+        glUniform1i(glGetUniformLocation(program.get(), "uTexture"), 0);
+    }
+    int used = -1;
     glBindVertexArray(s.vao.get());
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.upload.size() * sizeof(UiVertex)), s.upload.data(),
@@ -304,10 +308,13 @@ void UiRenderer::End(RenderStats& stats) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, b.atlas ? b.atlas : s.textures.white().id);
+        if (b.fill != used) {
+            used = b.fill;
+            glUseProgram(s.programs[used].get());
+        }
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : s.textures.white().id);
+        const GLuint texture = b.fill == shaders::kUiGlyph ? b.atlas : b.texture;
+        glBindTexture(GL_TEXTURE_2D, texture ? texture : s.textures.white().id);
         glDrawArrays(GL_TRIANGLES, b.first, b.count);
         ++stats.drawCalls;
     };

@@ -8,8 +8,8 @@
 //   baked near that pixel size. Bold uses the bold face when found; italic is slanted.
 // - Sliced and tiled images draw as simple ones (the draw list carries no sprite borders); preserveAspect
 //   fits the sprite's own aspect inside the rect.
-// - All quads of a frame go up in one buffer; a draw is issued per run of one sprite texture, one glyph atlas
-//   and one clip rect (flat-colour quads fit any run). Solid items (alpha 1, no see-through texels) draw
+// - All quads of a frame go up in one buffer; a draw is issued per run of one fill (flat colour, picture or
+//   glyphs, each with its own shader), one sprite texture or glyph atlas and one clip rect. Solid items (alpha 1, no see-through texels) draw
 //   first, front to back, without blending, over a depth buffer of their own; text and see-through items
 //   follow in order, blended (app/UiBatches.h).
 // The overlay uses AddRect/AddText between Begin and End.

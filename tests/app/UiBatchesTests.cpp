@@ -27,6 +27,7 @@ std::vector<UiPiece> Pieces(const std::vector<Spec>& specs) {
     int first = 0;
     for (std::size_t i = 0; i < specs.size(); ++i) {
         UiPiece p;
+        p.run.fill = specs[i].atlas ? 2 : (specs[i].texture ? 1 : 0);
         p.run.texture = specs[i].texture;
         p.run.atlas = specs[i].atlas;
         p.run.clipped = specs[i].clipped;
@@ -79,9 +80,13 @@ TEST_P(UiMergeTest, NeighboursShareADrawWhenTheirStateFits) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UiMergeTest,
     ::testing::Values(
-        MergeCase{"FlatFitsAnyPicture", {{0, 0, true}, {3, 0, true}, {0, 0, true}, {3, 0, true}}, 1, 0},
+        MergeCase{"FlatColoursMerge", {{0, 0, true}, {0, 0, true}, {0, 0, true}}, 1, 0},
+        MergeCase{"OnePictureMerges", {{3, 0, true}, {3, 0, true}}, 1, 0},
         MergeCase{"TwoPicturesSplit", {{3, 0, true}, {4, 0, true}}, 2, 0},
-        MergeCase{"GlyphsJoinAPicture", {{3, 0, false}, {0, 9, false}, {3, 9, false}}, 0, 1},
+        // Each fill has its own shader.
+        MergeCase{"FlatAndPictureSplit", {{0, 0, true}, {3, 0, true}, {0, 0, true}}, 3, 0},
+        MergeCase{"GlyphsAndFlatSplit", {{0, 9, false}, {0, 0, false}}, 0, 2},
+        MergeCase{"OneAtlasMerges", {{0, 9, false}, {0, 9, false}}, 0, 1},
         MergeCase{"TwoAtlasesSplit", {{0, 8, false}, {0, 9, false}}, 0, 2},
         MergeCase{"AClipSplits", {{0, 0, true}, {0, 0, true, true}, {0, 0, true}}, 3, 0},
         // A blended piece between two solid ones does not keep them apart: they are drawn in another pass.
