@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "engine/core/Log.h"
@@ -41,8 +42,18 @@ Engine::~Engine() {
     quit_ = true;  // no fresh start scene while tearing down
     for (SceneData* s : LoadedScenes()) UnloadNow(*s);
     scenes_.clear();
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+        // A service's destructor finds itself and those torn down before it gone, as the map would say.
+        if (auto found = services_.find(*it); found != services_.end())
+            std::replace(serviceSlots_.begin(), serviceSlots_.end(), found->second.get(), static_cast<EngineService*>(nullptr));
+        services_.erase(*it);
+    }
     s_current = nullptr;
+}
+
+std::size_t service_slot::Next() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::Current() {
@@ -251,7 +262,7 @@ void Engine::Reconcile(GameObject& go) {
             MonoBehaviour* mb = ref.get();
             if (!mb || mb->destroyed_) continue;
             if (go.activeInHierarchy_ && !mb->awoken_) {
-                mb->awoken_ = true;
+                mb->MarkAwoken();
                 Guard(*mb, "Awake", [mb] { mb->Awake(); });
                 if (!(mb = ref.get())) continue;
             }

@@ -34,6 +34,17 @@ namespace engine {
 
 enum class FramePhase { FixedStep, Input, Animation, Timeline, Tween, Draw, SceneUnloading };
 
+namespace service_slot {
+// A small number per service type, handed out on first use, so a look-up is an index rather than a hash of
+// the type's name (services are looked up from per-object code every step).
+std::size_t Next();
+template <class T>
+std::size_t Of() {
+    static const std::size_t slot = Next();
+    return slot;
+}
+}  // namespace service_slot
+
 class EngineService {
 public:
     virtual ~EngineService() = default;
@@ -72,18 +83,22 @@ public:
 
     template <class T>
     T& Service() {
+        const std::size_t slot = service_slot::Of<T>();
+        if (slot < serviceSlots_.size() && serviceSlots_[slot]) return static_cast<T&>(*serviceSlots_[slot]);
         auto it = services_.find(typeid(T));
         if (it != services_.end()) return static_cast<T&>(*it->second);
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
         services_.emplace(typeid(T), std::move(owned));
         serviceOrder_.push_back(typeid(T));
+        if (serviceSlots_.size() <= slot) serviceSlots_.resize(slot + 1, nullptr);
+        serviceSlots_[slot] = &ref;
         return ref;
     }
     template <class T>
     T* FindService() {
-        auto it = services_.find(typeid(T));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t slot = service_slot::Of<T>();
+        return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
     }
 
     CoroutineScheduler& coroutines() { return coroutines_; }
@@ -206,6 +221,7 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
     std::vector<std::type_index> serviceOrder_;
+    std::vector<EngineService*> serviceSlots_;  // by service_slot::Of<T>(); null once torn down
 };
 
 }  // namespace engine

@@ -7,10 +7,21 @@
 namespace engine {
 
 MonoBehaviour::~MonoBehaviour() {
+    if (awoken_) {
+        s_collisionListeners -= listensToCollisions();
+        s_triggerListeners -= listensToTriggers();
+    }
     if (Engine::Exists()) {
         Engine::Current().coroutines().StopAll(this);
         Engine::Current().CancelInvokes(this, nullptr);
     }
+}
+
+void MonoBehaviour::MarkAwoken() {
+    if (awoken_) return;
+    awoken_ = true;
+    s_collisionListeners += listensToCollisions();
+    s_triggerListeners += listensToTriggers();
 }
 
 CoroutineHandle MonoBehaviour::StartCoroutine(Coroutine coroutine) { return StartCoroutine("", std::move(coroutine)); }

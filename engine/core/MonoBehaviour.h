@@ -86,11 +86,18 @@ public:
     // Whether the class overrides any OnCollision* (OnTrigger*) hook.
     bool listensToCollisions() const { return (frameCallbacks_ & kCollisionCallbacks) != 0; }
     bool listensToTriggers() const { return (frameCallbacks_ & kTriggerCallbacks) != 0; }
+    // Awoken scripts alive that override a collision (trigger) hook: while there are none the physics world
+    // neither gathers contacts nor probes triggers.
+    static int awokenCollisionListeners() { return s_collisionListeners; }
+    static int awokenTriggerListeners() { return s_triggerListeners; }
 
 private:
     friend class Engine;
     friend class GameObject;
     void RegisterMessageRaw(std::string name, MessageHandler handler);
+    void MarkAwoken();
+    static inline int s_collisionListeners = 0;
+    static inline int s_triggerListeners = 0;
 
     std::unique_ptr<std::unordered_map<std::string, MessageHandler>> messages_;
     std::size_t engineIndex_ = static_cast<std::size_t>(-1);

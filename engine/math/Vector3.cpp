@@ -21,11 +21,6 @@ Vector3 rotateInPlane(const Vector3& from, const Vector3& to, float angle) {
 
 }  // namespace
 
-Vector3 Vector3::Normalize(const Vector3& v) {
-    const float mag = v.magnitude();
-    return mag > 1e-5f ? v / mag : zero;
-}
-
 Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {

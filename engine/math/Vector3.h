@@ -129,4 +129,10 @@ inline constexpr Vector3 Vector3::positiveInfinity{Mathf::Infinity, Mathf::Infin
 inline constexpr Vector3 Vector3::negativeInfinity{Mathf::NegativeInfinity, Mathf::NegativeInfinity,
                                                    Mathf::NegativeInfinity};
 
+// Inline: physics and movement normalise several vectors per object per step.
+inline Vector3 Vector3::Normalize(const Vector3& v) {
+    const float mag = v.magnitude();
+    return mag > 1e-5f ? v / mag : zero;
+}
+
 }  // namespace engine

@@ -20,13 +20,13 @@ struct SweepHit {
 // Nearest surface in the way of the capsule, skipping itself, triggers, and surfaces it moves away from.
 struct CapsuleSweep : btCollisionWorld::ClosestConvexResultCallback {
     const Collider* self;
+    const btCollisionObject* selfObject;
     const PhysicsWorld* world;
     btVector3 direction;
     CapsuleSweep(const Collider* s, const PhysicsWorld* w, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), self(s), world(w), direction((to - from).normalized()) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != self->state().object.get();
-    }
+        : ClosestConvexResultCallback(from, to), self(s), selfObject(s->state().object.get()), world(w),
+          direction((to - from).normalized()) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != selfObject; }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         const Collider* c = ResolveCollider(r.m_hitCollisionObject, child);

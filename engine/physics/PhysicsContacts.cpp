@@ -165,6 +165,7 @@ void PhysicsWorld::DeliverTriggers() {
     auto& impl = *impl_;
     auto& now = impl.foundTriggers;
     now.clear();
+    if (MonoBehaviour::awokenTriggerListeners() == 0 && impl.triggers.empty()) return;
     for (Collider* c : triggerList_) {
         ColliderState& st = c->state();
         if (!st.object) continue;
@@ -201,6 +202,8 @@ void PhysicsWorld::DeliverContacts() {
     auto& impl = *impl_;
     impl.foundCount = 0;
     impl.foundOrder.clear();
+    // Nobody to tell and nothing touching to end: the manifolds need not be read.
+    if (MonoBehaviour::awokenCollisionListeners() == 0 && impl.contacts.empty()) return;
     btDispatcher& dispatcher = *impl.dispatcher;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {

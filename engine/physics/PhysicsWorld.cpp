@@ -384,8 +384,8 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 // --- the step -----------------------------------------------------------------------------------------
 
 void PhysicsWorld::SyncBodies() {
-    const auto snapshot = bodies_;
-    for (Rigidbody* rb : snapshot) {
+    bodySnapshot_ = bodies_;
+    for (Rigidbody* rb : bodySnapshot_) {
         RigidbodyState& rs = rb->state();
         if (!rs.inWorld) continue;
         if (rs.dirty || rs.layer != rb->gameObject().layer()) RebuildBody(*rb);
@@ -504,13 +504,20 @@ void PhysicsWorld::Step(float dt) {
     if (!wheels_.empty()) {
         // Each wheel carries its share of the body's weight: count the grounded wheels per body first.
         // Nothing between the probes and the pushes changes the hierarchy, so each wheel's body is looked up once.
-        const auto snapshot = wheels_;
-        std::vector<std::pair<Rigidbody*, int>> grounded;
-        std::vector<std::size_t> bodyOf(snapshot.size());
+        // The lists are scratch kept between steps: a settled world allocates nothing here.
+        wheelSnapshot_ = wheels_;
+        const auto& snapshot = wheelSnapshot_;
+        auto& grounded = wheelGrounded_;
+        auto& bodyOf = wheelBodyOf_;
+        grounded.clear();
+        bodyOf.resize(snapshot.size());
         for (std::size_t i = 0; i < snapshot.size(); ++i) {
-            const bool onGround = snapshot[i]->ProbeGround();
-            Rigidbody* rb = snapshot[i]->attachedRigidbody();
-            auto it = std::find_if(grounded.begin(), grounded.end(), [rb](const auto& p) { return p.first == rb; });
+            const bool onGround = snapshot[i]->ProbeGround(*this);
+            Rigidbody* rb = snapshot[i]->probedBody();
+            // A car's wheels are usually listed together: its entry is the last one.
+            auto it = !grounded.empty() && grounded.back().first == rb
+                          ? grounded.end() - 1
+                          : std::find_if(grounded.begin(), grounded.end(), [rb](const auto& p) { return p.first == rb; });
             if (it == grounded.end()) it = grounded.insert(grounded.end(), {rb, 0});
             if (onGround) ++it->second;
             bodyOf[i] = static_cast<std::size_t>(it - grounded.begin());

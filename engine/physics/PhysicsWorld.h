@@ -5,6 +5,7 @@
 // Game code uses the components and Physics; this class is the components' seam to Bullet.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -84,6 +85,11 @@ private:
     std::vector<WheelCollider*> wheels_;
     std::vector<Collider*> triggerList_;  // standalone trigger objects, probed each step
     std::vector<Transform*> moved_;       // scratch of SyncStandalone
+    // Scratch of a step, kept so that a settled world allocates nothing.
+    std::vector<Rigidbody*> bodySnapshot_;
+    std::vector<WheelCollider*> wheelSnapshot_;
+    std::vector<std::pair<Rigidbody*, int>> wheelGrounded_;
+    std::vector<std::size_t> wheelBodyOf_;
     bool resyncAll_ = false;              // filters changed: every standalone collider re-enters
 };
 

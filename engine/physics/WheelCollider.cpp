@@ -84,11 +84,12 @@ Vector3 WheelCollider::BodyUp() const {
     return transform().up();
 }
 
-bool WheelCollider::ProbeGround() {
-    PhysicsWorld& world = PhysicsWorld::Get();
+bool WheelCollider::ProbeGround(PhysicsWorld& world) {
     Rigidbody* rb = attachedRigidbody();
+    probedBody_ = rb;
+    probedRotation_ = rb ? rb->transform().rotation() : transform().rotation();
     const Vector3 top = SuspensionTop();
-    const Vector3 up = rb ? rb->transform().up() : transform().up();
+    const Vector3 up = probedRotation_ * Vector3::up;
     const Vector3 bottom = top - up * (suspensionDistance + radius);
     WheelRay ray(toBullet(top), toBullet(bottom), rb, &world, gameObject().layer());
     ray.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
@@ -106,12 +107,16 @@ bool WheelCollider::ProbeGround() {
 }
 
 void WheelCollider::PreStep(float dt, int groundedWheels) {
-    Rigidbody* rb = attachedRigidbody();
+    Rigidbody* rb = probedBody_;
     if (!rb || rb->isKinematic() || dt <= 0.0f) return;
-    const Vector3 up = rb->transform().up();
-    const Quaternion steer = Quaternion::AngleAxis(steerAngle, up) * rb->transform().rotation();
+    // The body's pose went to Bullet before the probes: forces and velocities are taken about Bullet's own
+    // centre of mass, as it will integrate them.
+    btRigidBody* body = rb->inWorld() ? rb->state().body.get() : nullptr;
+    const Vector3 up = probedRotation_ * Vector3::up;
+    const Quaternion steer = steerAngle == 0.0f ? probedRotation_ : Quaternion::AngleAxis(steerAngle, up) * probedRotation_;
     float omega = rpm_ * 2.0f * Mathf::PI / 60.0f;
-    if (grounded_) {
+    if (grounded_ && body) {
+        const btVector3 com = body->getCenterOfMassPosition();
         const float extension = Mathf::Clamp(hitDistance_ - radius, 0.0f, suspensionDistance);
         const float compression = suspensionDistance - extension;
         const float compressionSpeed = (compression - compression_) / dt;
@@ -122,7 +127,7 @@ void WheelCollider::PreStep(float dt, int groundedWheels) {
         Vector3 fwd = steer * Vector3::forward;
         fwd = (fwd - n * Vector3::Dot(fwd, n)).normalized();
         const Vector3 side = Vector3::Cross(n, fwd).normalized();
-        const Vector3 v = rb->GetPointVelocity(hit_.point);
+        const Vector3 v = fromBullet(body->getVelocityInLocalPoint(toBullet(hit_.point) - com));
         const float vLong = Vector3::Dot(v, fwd);
         const float vLat = Vector3::Dot(v, side);
         const float share = rb->mass() / static_cast<float>(std::max(1, groundedWheels));
@@ -138,8 +143,9 @@ void WheelCollider::PreStep(float dt, int groundedWheels) {
                                sidewaysFriction.stiffness * load;
         const float fy = Mathf::Clamp(-vLat * share / dt, -sideGrip, sideGrip);
         // The tyre pushes at the wheel centre: pushing at the road would roll the car over its own grip.
-        rb->AddForceAtPosition(up * load, hit_.point, ForceMode::Force);
-        rb->AddForceAtPosition(fwd * fx + side * fy, hit_.point + up * radius, ForceMode::Force);
+        body->activate();
+        body->applyForce(toBullet(up * load), toBullet(hit_.point) - com);
+        body->applyForce(toBullet(fwd * fx + side * fy), toBullet(hit_.point + up * radius) - com);
 
         hit_.force = load;
         hit_.forwardDir = fwd;

@@ -24,6 +24,7 @@
 namespace engine {
 
 class Collider;
+class PhysicsWorld;
 class Rigidbody;
 
 struct JointSpring {
@@ -79,10 +80,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // --- used by the physics world: forces for the coming step of dt seconds ---
-    void PreStep(float dt, int groundedWheels);
+    // --- used by the physics world each step: first every wheel's probe, then every wheel's forces ---
     // Whether the wheel touches ground now (a ray, no forces).
-    bool ProbeGround();
+    bool ProbeGround(PhysicsWorld& world);
+    // The body the last probe pushes (attachedRigidbody() then).
+    Rigidbody* probedBody() const { return probedBody_; }
+    // Forces for the coming step of dt seconds. Nothing moves between the probes and this, so the body and
+    // its pose are the ones the probe found.
+    void PreStep(float dt, int groundedWheels);
 
 private:
     Vector3 SuspensionTop() const;
@@ -92,6 +97,8 @@ private:
     mutable Rigidbody* body_ = nullptr;
     mutable std::uint64_t bodyGeneration_ = ~0ull;
     mutable std::uint64_t bodyHierarchy_ = ~0ull;
+    Rigidbody* probedBody_ = nullptr;
+    Quaternion probedRotation_;  // the body's (or the wheel's) rotation at the probe
     WheelHit hit_;
     bool grounded_ = false;
     float compression_ = 0.0f;

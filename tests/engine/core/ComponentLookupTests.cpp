@@ -27,6 +27,40 @@ public:
 
 class HeavyTarget : public Target {};
 
+struct FirstService : EngineService {
+    explicit FirstService(Engine&) {}
+};
+// Notes at its teardown what it could still find.
+struct SecondService : EngineService {
+    explicit SecondService(Engine& e) : engine(e) {}
+    ~SecondService() override {
+        sawItself = engine.FindService<SecondService>() != nullptr;
+        sawFirst = engine.FindService<FirstService>() != nullptr;
+    }
+    Engine& engine;
+    static inline bool sawItself = true, sawFirst = false;
+};
+
+TEST(ServiceLookupTest, EachTypeHasOneServicePerEngineAndTeardownRunsInReverse) {
+    {
+        testing::World world;
+        Engine& engine = Engine::Current();
+        EXPECT_EQ(engine.FindService<FirstService>(), nullptr);
+        FirstService& first = engine.Service<FirstService>();
+        SecondService& second = engine.Service<SecondService>();
+        EXPECT_EQ(&engine.Service<FirstService>(), &first);
+        EXPECT_EQ(engine.FindService<FirstService>(), &first);
+        EXPECT_EQ(engine.FindService<SecondService>(), &second);
+        EXPECT_NE(static_cast<void*>(&first), static_cast<void*>(&second));
+    }
+    // The later service goes first: it still finds the earlier one, no longer itself.
+    EXPECT_FALSE(SecondService::sawItself);
+    EXPECT_TRUE(SecondService::sawFirst);
+    testing::World fresh;
+    EXPECT_EQ(Engine::Current().FindService<FirstService>(), nullptr);
+    EXPECT_EQ(Engine::Current().FindService<SecondService>(), nullptr);
+}
+
 TEST(ComponentLookupTest, FindsClassesBasesAndInterfaces) {
     testing::World world;
     GameObject* plain = GameObject::Create("plain");

@@ -67,6 +67,45 @@ TEST_F(ListeningTest, AListenerAddedToATouchingPairHearsItFromTheNextStep) {
     }
 }
 
+// While no script anywhere listens the world skips gathering pairs; the first listener, on a trigger or on
+// what sits in it, hears the overlap from the next step.
+TEST_F(ListeningTest, TheFirstTriggerListenerHearsAnOverlapThatBeganBeforeIt) {
+    for (bool onZone : {false, true}) {
+        log.clear();
+        GameObject* zone = Trigger("Zone", {0, 0, 0}, {2, 2, 2});
+        Rigidbody* ball = Ball("Ball", {0, 0, 0}, 0.25f);
+        ball->SetIsKinematic(true);
+        Steps(3);
+        ASSERT_EQ(MonoBehaviour::awokenTriggerListeners(), 0);
+        Listen(onZone ? zone : &ball->gameObject(), log);
+        Steps(1);
+        EXPECT_EQ(log, (Log{onZone ? "Zone.TriggerEnter:Ball" : "Ball.TriggerEnter:Zone"})) << onZone;
+        DestroyImmediate(zone);
+        DestroyImmediate(&ball->gameObject());
+    }
+}
+
+// Only scripts that woke count as listeners: one that never woke (its object inactive) leaving must not
+// silence one that did.
+TEST_F(ListeningTest, AListenerThatNeverWokeLeavesTheOthersHeard) {
+    Box("Ground", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* crate = Box("Crate", {0, 0.52f, 0}, {1, 1, 1});
+    crate->AddComponent<Rigidbody>();
+    ContactLog* heard = Listen(crate, log);
+    GameObject* asleep = GameObject::Create("Asleep");
+    asleep->SetActive(false);
+    Listen(asleep, log);
+    Steps(20);
+    const int listeners = MonoBehaviour::awokenCollisionListeners();
+    DestroyImmediate(asleep);
+    EXPECT_EQ(MonoBehaviour::awokenCollisionListeners(), listeners);
+    const int stays = heard->stays;
+    Steps(1);
+    EXPECT_GT(heard->stays, stays);
+    DestroyImmediate(crate);
+    EXPECT_EQ(MonoBehaviour::awokenCollisionListeners(), listeners - 1);
+}
+
 TEST_F(ListeningTest, AColliderMadeATriggerStartsReportingAndStopsWhenMadeSolidAgain) {
     GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
     auto* box = zone->GetComponent<BoxCollider>();
