@@ -1,6 +1,11 @@
 list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Camera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FigureBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FigureClip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FigureModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FigurePose.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Light.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LodGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Material.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Mesh.cpp
