@@ -32,7 +32,7 @@ void BuildGallery() {
     for (const GalleryItem& item : items) {
         GameObject& stand = *GameObject::Create("Stand " + item.prefab);
         if (item.clip.empty()) {
-            stand.transform().SetPosition({carX, 0.0f, 6.0f});
+            stand.transform().SetPosition({carX, 0.0f, 8.0f});
             carX += carGap;
         } else {
             const float x = (static_cast<float>(figureIndex++) - 0.5f * static_cast<float>(figures - 1)) * figureGap;
