@@ -7,6 +7,10 @@ struct RenderStats {
     int objects = 0;   // mesh draws that passed culling, plus lines, trails and particle systems drawn
     int culled = 0;    // mesh draws the camera frustum rejected
     int uiItems = 0;
+    int figureParts = 0;    // parts of generated figures drawn (far shapes not counted)
+    int wheels = 0;         // vehicle tyres drawn
+    int shadowCasters = 0;  // meshes drawn into the sun's shadow map
+    int shadowDraws = 0;    // draw calls of the shadow pass
     void Reset() { *this = {}; }
 };
 

@@ -9,6 +9,8 @@
 #include "app/EffectGeometry.h"
 #include "app/GlHandle.h"
 #include "app/Shaders.h"
+#include "app/ShadowPass.h"
+#include "app/SkyPass.h"
 #include "app/TextureCache.h"
 #include "app/ViewMatrices.h"
 #include "engine/core/GameObject.h"
@@ -72,6 +74,13 @@ Instance MakeInstance(const Matrix4x4& model, const Color& color) {
     return in;
 }
 
+// 0 plain, 1 building facade, 2 water: what the SURFACE shader variant draws on it.
+int SurfaceOf(const engine::Material& m) {
+    if (m.shader == "City/Facade") return 1;
+    if (m.shader == "City/Water") return 2;
+    return 0;
+}
+
 struct Drawable {
     GpuMesh* mesh;
     const engine::Material* material;  // never null here
@@ -79,7 +88,21 @@ struct Drawable {
     bool unlit;
     Instance instance;
     float depth;
+    int surface = 0;
 };
+
+struct Caster {
+    GpuMesh* mesh;
+    Instance instance;
+};
+
+// Generated figures share materials named "Figure"; their far shape is named "FarShape". Tyres are named so.
+void CountKinds(const engine::MeshDraw& d, const engine::Material& m, RenderStats& stats) {
+    if (!d.renderer) return;
+    const std::string& name = d.renderer->gameObject().name();
+    if (m.name == "Figure" && name != "FarShape") ++stats.figureParts;
+    else if (name.find("Tyre") != std::string::npos) ++stats.wheels;
+}
 
 // One draw range of the effect buffer.
 struct EffectBatch {
@@ -108,6 +131,8 @@ struct SceneRenderer::Impl {
     long frame = 0;
     int framesWithoutCamera = 0;
     engine::Material defaultMaterial;
+    std::unique_ptr<ShadowPass> shadowPass;
+    std::unique_ptr<SkyPass> skyPass;
 
     GLuint MeshProgram(int variant) {
         if (!meshCompiled[variant]) {
@@ -233,7 +258,12 @@ struct SceneRenderer::Impl {
         glUniform3f(glGetUniformLocation(p, "uAmbient"), amb.r, amb.g, amb.b);
         std::vector<float> dirDir, dirColor, pointPos, pointColor, pointSpot;
         std::vector<const engine::Light*> points;
-        for (const engine::Light* l : f.lights) {
+        // The shadow-casting sun goes first: the shader shadows directional light 0.
+        std::vector<const engine::Light*> ordered;
+        if (const engine::Light* sun = ShadowLight(f)) ordered.push_back(sun);
+        for (const engine::Light* l : f.lights)
+            if (ordered.empty() || l != ordered.front()) ordered.push_back(l);
+        for (const engine::Light* l : ordered) {
             const Color c = l->color * l->intensity;
             if (l->type == engine::LightType::Directional) {
                 if (static_cast<int>(dirDir.size()) / 3 >= shaders::kMaxDirectionalLights) continue;
@@ -275,7 +305,73 @@ struct SceneRenderer::Impl {
         }
     }
 
-    void DrawMeshes(const engine::RenderFrame& f, const engine::Camera& cam, const ViewMatrices& view, RenderStats& stats) {
+    static const engine::Light* ShadowLight(const engine::RenderFrame& f) {
+        for (const engine::Light* l : f.lights)
+            if (l->type == engine::LightType::Directional && l->shadows != engine::LightShadows::None) return l;
+        return nullptr;
+    }
+
+    // Draws the casters round this camera into the sun's map; false when there is nothing to shadow.
+    bool DrawShadowMap(const engine::RenderFrame& f, const engine::Camera& cam, const ViewMatrices& view,
+                       LightView& light, RenderStats& stats) {
+        const engine::Light* sun = ShadowLight(f);
+        if (!sun || !f.quality.shadows || f.quality.shadowDistance <= 0.0f) return false;
+        light = FitLightView(view.position, view.forward, sun->transform().forward(), f.quality.shadowDistance,
+                             f.quality.shadowResolution);
+        std::vector<Caster> casters;
+        for (const engine::MeshDraw& d : f.meshes) {
+            if (!d.mesh || !d.renderer || d.renderer->shadowCastingMode == engine::ShadowCastingMode::Off) continue;
+            if (d.layer >= 0 && d.layer < 32 && (cam.cullingMask & (1 << d.layer)) == 0) continue;
+            if ((sun->cullingMask & (1 << (d.layer & 31))) == 0) continue;
+            const engine::Material* m = d.material ? d.material : &defaultMaterial;
+            if (IsTransparent(*m) || !light.Reaches(d.renderer->bounds())) continue;
+            if (GpuMesh* g = Upload(d)) casters.push_back({g, MakeInstance(d.localToWorld, Color::white)});
+        }
+        if (casters.empty()) return false;
+        std::stable_sort(casters.begin(), casters.end(), [](const Caster& a, const Caster& b) { return a.mesh < b.mesh; });
+        if (!shadowPass) shadowPass = std::make_unique<ShadowPass>();
+        if (!shadowPass->Begin(f.quality.shadowResolution, light)) return false;
+        std::vector<Instance> instances;
+        instances.reserve(casters.size());
+        for (const Caster& c : casters) instances.push_back(c.instance);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.get());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+                     GL_STREAM_DRAW);
+        for (std::size_t i = 0; i < casters.size();) {
+            std::size_t j = i + 1;
+            while (j < casters.size() && casters[j].mesh == casters[i].mesh) ++j;
+            glBindVertexArray(casters[i].mesh->vao.get());
+            BindInstances(i);
+            glDrawElementsInstanced(GL_TRIANGLES, casters[i].mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(j - i));
+            ++stats.shadowDraws;
+            i = j;
+        }
+        stats.shadowCasters += static_cast<int>(casters.size());
+        glBindVertexArray(0);
+        shadowPass->End();
+        return true;
+    }
+
+    void DrawSky(const engine::RenderFrame& f, const ViewMatrices& view) {
+        if (!skyPass) skyPass = std::make_unique<SkyPass>();
+        Vector3 toward, colour;
+        for (const engine::Light* l : f.lights)
+            if (l->type == engine::LightType::Directional) {
+                toward = -l->transform().forward();
+                const Color c = l->color * l->intensity;
+                colour = {c.r, c.g, c.b};
+                break;
+            }
+        skyPass->Draw(view, f.settings, toward, colour);
+    }
+
+    void DrawMeshes(const engine::RenderFrame& f, const engine::Camera& cam, const ViewMatrices& view, RenderStats& stats,
+                    const engine::Rect& viewport) {
+        LightView light;
+        const bool shadows = DrawShadowMap(f, cam, view, light, stats);
+        if (shadows) glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
+                                static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
         std::vector<Drawable> opaque, transparent;
         for (const engine::MeshDraw& d : f.meshes) {
             if (!d.mesh) continue;
@@ -289,8 +385,9 @@ struct SceneRenderer::Impl {
             if (!g) continue;
             const engine::Material& m = d.material ? *d.material : defaultMaterial;
             Drawable dr{g, &m, !m.mainTexture().empty(), Contains(m.shader, "Unlit"), MakeInstance(d.localToWorld, m.color()),
-                        0.0f};
+                        0.0f, f.quality.facades ? SurfaceOf(m) : 0};
             ++stats.objects;
+            CountKinds(d, m, stats);
             if (IsTransparent(m)) {
                 const Vector3 c = d.localToWorld.GetPosition();
                 dr.depth = Vector3::Dot(c - view.position, view.forward);
@@ -301,7 +398,7 @@ struct SceneRenderer::Impl {
         }
         // Batches: same shader variant, same mesh, same lighting, and (when textured) the same material.
         auto key = [](const Drawable& d) {
-            return std::make_tuple(d.textured, d.unlit, d.mesh, d.textured ? d.material : nullptr);
+            return std::make_tuple(d.textured, d.unlit, d.surface, d.mesh, d.textured ? d.material : nullptr);
         };
         std::stable_sort(opaque.begin(), opaque.end(), [&](const Drawable& a, const Drawable& b) { return key(a) < key(b); });
         std::stable_sort(transparent.begin(), transparent.end(),
@@ -319,10 +416,12 @@ struct SceneRenderer::Impl {
         const int frameVariant = (fog ? shaders::kMeshFog : 0) | (pointLights ? shaders::kMeshPointLights : 0);
         ++meshPass;
         GLuint current = 0;
-        GLint unlitLoc = -1, texLoc = -1;
+        GLint unlitLoc = -1, texLoc = -1, surfaceLoc = -1;
+        static const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
         // Switches to the variant a draw needs, setting its fog and lights the first time in this view.
-        auto use = [&](bool textured) {
-            const int variant = frameVariant | (textured ? shaders::kMeshTextured : 0);
+        auto use = [&](bool textured, int surface) {
+            const int variant = frameVariant | (textured ? shaders::kMeshTextured : 0) |
+                                (surface ? shaders::kMeshSurface : 0) | (shadows ? shaders::kMeshShadows : 0);
             GLuint p = MeshProgram(variant);
             if (!p) p = MeshProgram(0);
             if (p == current) return p;
@@ -333,19 +432,30 @@ struct SceneRenderer::Impl {
                 SetFog(p, f.settings, view);
                 SetLights(p, f, view);
                 glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
+                glUniform1i(glGetUniformLocation(p, "uShadowMap"), 1);
+                glUniform1f(glGetUniformLocation(p, "uShadowTexel"), light.texel);
+                glUniform1f(glGetUniformLocation(p, "uTime"), f.time);
+                glUniformMatrix4fv(glGetUniformLocation(p, "uLightViewProjection"), 1, GL_FALSE,
+                                   shadows ? light.matrix : kIdentity);
             }
             unlitLoc = glGetUniformLocation(p, "uUnlit");
+            surfaceLoc = glGetUniformLocation(p, "uSurface");
             texLoc = glGetUniformLocation(p, "uTexTransform");
             return p;
         };
+        if (shadows) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, shadowPass->texture());
+        }
         glActiveTexture(GL_TEXTURE0);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.get());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
                      GL_STREAM_DRAW);
 
         auto drawRange = [&](const Drawable& d, std::size_t first, std::size_t count) {
-            if (!use(d.textured)) return;
+            if (!use(d.textured, d.surface)) return;
             glUniform1i(unlitLoc, d.unlit ? 1 : 0);
+            if (surfaceLoc >= 0) glUniform1i(surfaceLoc, d.surface);
             if (d.textured) {
                 const engine::Vector2 o = d.material->mainTextureOffset(), s = d.material->mainTextureScale();
                 glUniform4f(texLoc, o.x, o.y, s.x, s.y);
@@ -371,6 +481,11 @@ struct SceneRenderer::Impl {
             while (j < opaque.size() && key(opaque[j]) == key(opaque[i])) ++j;
             drawRange(opaque[i], i, j - i);
             i = j;
+        }
+        if (f.quality.sky && cam.clearFlags == engine::CameraClearFlags::Skybox) {
+            DrawSky(f, view);
+            current = 0;
+            glEnable(GL_CULL_FACE);
         }
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -532,7 +647,7 @@ void SceneRenderer::Draw(const engine::RenderFrame& frame, int width, int height
         }
         glDisable(GL_SCISSOR_TEST);
         const ViewMatrices view = MatricesFor(*cam);
-        s.DrawMeshes(frame, *cam, view, stats);
+        s.DrawMeshes(frame, *cam, view, stats, vp);
         s.DrawEffects(frame, *cam, view, stats);
     }
     glViewport(0, 0, width, height);

@@ -28,14 +28,18 @@ layout(location = 8) in vec3 iNormal1;
 layout(location = 9) in vec3 iNormal2;
 layout(location = 10) in vec4 iColor;
 uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
 uniform vec4 uTexTransform; // offset xy, scale zw
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vShadow;
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
+  vec4 ls = uLightViewProjection * world;
+  vShadow = ls.xyz / ls.w * 0.5 + 0.5;
   vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
   vUv = aUv * uTexTransform.zw + uTexTransform.xy;
   vColor = iColor;
@@ -43,12 +47,19 @@ void main() {
 }
 )";
 
-// Compiled once per combination of FOG, POINT_LIGHTS and TEXTURED: what is off costs nothing per pixel.
+// Compiled once per combination of FOG, POINT_LIGHTS, TEXTURED, SURFACE and SHADOWS: what is off costs nothing
+// per pixel. SURFACE draws a building's facade (uSurface 1: window grid from the face's metres along and below
+// its top, carried in the uvs, and the world height) or moving water (2); SHADOWS dims the first directional
+// light where the sun's depth map has something nearer.
 const char* const kMeshFragment =
     "const int MAX_DIR = 4;\n"
     "const int MAX_POINT = 8;\n"
-    "in vec3 vWorld; in vec3 vNormal; in vec2 vUv; in vec4 vColor;\n"
+    "in vec3 vWorld; in vec3 vNormal; in vec2 vUv; in vec4 vColor; in vec3 vShadow;\n"
     "uniform sampler2D uTexture;\n"
+    "uniform sampler2DShadow uShadowMap;\n"
+    "uniform float uShadowTexel;\n"
+    "uniform int uSurface;\n"
+    "uniform float uTime;\n"
     "uniform vec3 uCameraPosition;\n"
     "uniform vec3 uAmbient;\n"
     "uniform int uUnlit;\n"
@@ -67,11 +78,61 @@ const char* const kMeshFragment =
     "#else\n"
     "  vec4 base = vColor;\n"
     "#endif\n"
+    "  vec3 n = normalize(vNormal);\n"
+    "  float shine = 0.0;\n"
+    "#ifdef SURFACE\n"
+    "  float far = distance(vWorld, uCameraPosition);\n"
+    "  if (uSurface == 1 && abs(n.y) < 0.5) {\n"
+    "    vec3 c = base.rgb;\n"
+    "    float along = vUv.x, below = vUv.y, y = vWorld.y;\n"
+    "    if (below < 0.7) c *= 0.62;\n"                       // the roof edge
+    "    else if (far < 260.0) {\n"                           // far away a building is a plain box
+    "      if (y < 4.2) {\n"                                  // ground floor: shop windows under a band
+    "        float cell = fract(along / 6.0);\n"
+    "        if (y > 3.5) c *= 0.55;\n"
+    "        else if (y > 0.5 && cell > 0.08 && cell < 0.92) { c = mix(vec3(0.10, 0.13, 0.17), vec3(0.55, 0.6, 0.62), (y - 0.5) / 6.0); shine = 0.6; }\n"
+    "      } else {\n"
+    "        vec2 g = vec2(fract(along / 3.0), fract((y - 4.2) / 3.2));\n"
+    "        if (g.x > 0.22 && g.x < 0.78 && g.y > 0.28 && g.y < 0.82) {\n"
+    "          float lit = fract(sin(dot(floor(vec2(along / 3.0, (y - 4.2) / 3.2)), vec2(12.9898, 78.233))) * 43758.5453);\n"
+    "          c = lit > 0.82 ? vec3(0.95, 0.85, 0.55) : mix(vec3(0.12, 0.17, 0.24), vec3(0.4, 0.5, 0.62), g.y);\n"
+    "          shine = 0.8;\n"
+    "        } else if (g.y < 0.1) c *= 0.85;\n"              // a floor line
+    "      }\n"
+    "    }\n"
+    "    base.rgb = c;\n"
+    "  } else if (uSurface == 1 && n.y > 0.5) {\n"
+    "    base.rgb *= 0.75;\n"
+    "  } else if (uSurface == 2) {\n"
+    "    vec2 p = vWorld.xz;\n"
+    "    float w1 = sin(p.x * 0.35 + uTime * 1.3) + sin(p.y * 0.27 - uTime * 1.1);\n"
+    "    float w2 = sin((p.x + p.y) * 0.8 + uTime * 2.3);\n"
+    "    n = normalize(vec3(0.08 * w1 + 0.04 * w2, 1.0, 0.08 * cos(p.y * 0.3 + uTime) + 0.04 * w2));\n"
+    "    base.rgb *= 0.9 + 0.08 * w1;\n"
+    "    shine = 1.0;\n"
+    "  }\n"
+    "#endif\n"
     "  vec3 lit = base.rgb;\n"
     "  if (uUnlit == 0) {\n"
-    "    vec3 n = normalize(vNormal);\n"
     "    vec3 light = uAmbient;\n"
-    "    for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, uDirDirection[i]), 0.0);\n"
+    "    for (int i = 0; i < uDirCount; ++i) {\n"
+    "      float d = max(dot(n, uDirDirection[i]), 0.0);\n"
+    "#ifdef SHADOWS\n"
+    "      if (i == 0 && d > 0.0 && all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {\n"
+    "        float bias = uShadowTexel * (1.5 + 2.0 * (1.0 - d));\n"
+    "        vec3 s = vec3(vShadow.xy, vShadow.z - bias);\n"
+    "        float o = uShadowTexel;\n"
+    "        float seen = 0.25 * (texture(uShadowMap, s + vec3(-o, -o, 0)) + texture(uShadowMap, s + vec3(o, -o, 0)) +\n"
+    "                             texture(uShadowMap, s + vec3(-o, o, 0)) + texture(uShadowMap, s + vec3(o, o, 0)));\n"
+    "        d *= mix(0.3, 1.0, seen);\n" // sky light still reaches into a shadow
+    "      }\n"
+    "#endif\n"
+    "      light += uDirColor[i] * d;\n"
+    "      if (shine > 0.0) {\n"
+    "        vec3 h = normalize(uDirDirection[i] + normalize(uCameraPosition - vWorld));\n"
+    "        light += uDirColor[i] * (shine * pow(max(dot(n, h), 0.0), 48.0) * (d > 0.0 ? 1.0 : 0.0)) / max(base.r + base.g + base.b, 0.2);\n"
+    "      }\n"
+    "    }\n"
     "#ifdef POINT_LIGHTS\n"
     "    for (int i = 0; i < uPointCount; ++i) {\n"
     "      vec3 toLight = uPointPosition[i].xyz - vWorld;\n"
@@ -103,8 +164,54 @@ std::string MeshFragment(int variant) {
     if (variant & kMeshFog) source += "#define FOG 1\n";
     if (variant & kMeshPointLights) source += "#define POINT_LIGHTS 1\n";
     if (variant & kMeshTextured) source += "#define TEXTURED 1\n";
+    if (variant & kMeshSurface) source += "#define SURFACE 1\n";
+    if (variant & kMeshShadows) source += "#define SHADOWS 1\n";
     return source + kMeshFragment;
 }
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * (iModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+// A triangle over the whole view at the far plane, drawn after the opaque meshes so only open sky is shaded:
+// a gradient from the fog-tinted horizon to the zenith, with the sun's disc and glow.
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+uniform vec3 uSunDirection; // towards the sun
+uniform vec3 uSunColor;
+out vec4 outColor;
+void main() {
+  vec4 p = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(p.xyz / p.w - uCameraPosition);
+  float up = clamp(dir.y, 0.0, 1.0);
+  vec3 zenith = uSkyColor * vec3(0.55, 0.7, 1.0);
+  vec3 c = mix(uHorizonColor, zenith, pow(up, 0.55));
+  if (dir.y < 0.0) c = mix(uHorizonColor, uHorizonColor * 0.8, clamp(-dir.y * 4.0, 0.0, 1.0));
+  float s = max(dot(dir, uSunDirection), 0.0);
+  c += uSunColor * (pow(s, 900.0) * 4.0 + pow(s, 12.0) * 0.25);
+  outColor = vec4(c, 1.0);
+}
+)";
 
 const char* const kEffectVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;

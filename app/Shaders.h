@@ -10,9 +10,20 @@ constexpr int kMaxPointLights = 8;
 
 extern const char* const kMeshVertex;
 // The lit mesh shader's variants: a bit for each feature a frame or a material may switch on.
-enum MeshVariant : int { kMeshFog = 1, kMeshPointLights = 2, kMeshTextured = 4, kMeshVariants = 8 };
+enum MeshVariant : int {
+    kMeshFog = 1,
+    kMeshPointLights = 2,
+    kMeshTextured = 4,
+    kMeshSurface = 8,
+    kMeshShadows = 16,
+    kMeshVariants = 32
+};
 // Fragment source of a variant (the common body after its defines).
 std::string MeshFragment(int variant);
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
 extern const char* const kEffectVertex;
 extern const char* const kEffectFragment;
 extern const char* const kUiVertex;

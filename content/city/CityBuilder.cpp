@@ -49,11 +49,69 @@ Rect CrossingRect(const CrossingVolume& c) {
     return {c.center.x - hx, c.center.z - hz, c.center.x + hx, c.center.z + hz};
 }
 
+std::shared_ptr<Material> Shaded(const char* name, const Color& color, const char* shader) {
+    auto m = Flat(name, color);
+    m->shader = shader;
+    return m;
+}
+
+// Ground surfaces cast no shadow (they could only shadow themselves); what stands up does.
 GameObject* Surface(const char* name, Transform* parent, const MergedBoxes& boxes, std::shared_ptr<Material> material,
-                    int area) {
+                    int area, bool casts = false) {
     GameObject* go = GameObject::Create(name, parent);
-    if (!boxes.empty()) boxes.Attach(*go, std::move(material), area);
+    if (!boxes.empty()) {
+        boxes.Attach(*go, std::move(material), area);
+        if (!casts) go->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::Off;
+    }
     return go;
+}
+
+GameObject* Look(const char* name, Transform* parent, const MergedBoxes& boxes, std::shared_ptr<Material> material) {
+    GameObject* go = GameObject::Create(name, parent);
+    if (!boxes.empty()) boxes.AttachLook(*go, std::move(material));
+    return go;
+}
+
+constexpr float kMarkHeight = 0.012f;
+
+// Lane markings of one road piece: a double centre line and dashed lane lines along a segment; an
+// intersection (about square) has none.
+void AddLaneMarks(const Rect& r, const CitySettings& s, MergedBoxes& centre, MergedBoxes& dashes) {
+    const bool alongX = r.width() > r.depth() * 1.5f, alongZ = r.depth() > r.width() * 1.5f;
+    if (!alongX && !alongZ) return;
+    const float mid = alongX ? (r.minZ + r.maxZ) * 0.5f : (r.minX + r.maxX) * 0.5f;
+    const float from = alongX ? r.minX : r.minZ, to = alongX ? r.maxX : r.maxZ;
+    auto strip = [&](MergedBoxes& into, float offset, float halfWidth, float a, float b) {
+        const float c = mid + offset;
+        into.Add(alongX ? Rect{a, c - halfWidth, b, c + halfWidth} : Rect{c - halfWidth, a, c + halfWidth, b}, 0.0f,
+                 kMarkHeight);
+    };
+    strip(centre, -0.12f, 0.06f, from + 0.5f, to - 0.5f);
+    strip(centre, 0.12f, 0.06f, from + 0.5f, to - 0.5f);
+    for (int lane = 1; lane < s.lanesPerDirection; ++lane)
+        for (const float side : {-1.0f, 1.0f})
+            for (float a = from + 1.0f; a + 3.0f < to; a += 9.0f)
+                strip(dashes, side * s.laneWidth * static_cast<float>(lane), 0.07f, a, a + 3.0f);
+}
+
+// Zebra stripes across a crossing: bars along the shorter side, repeated along the longer one.
+void AddCrossingStripes(const Rect& r, MergedBoxes& stripes) {
+    const bool longX = r.width() >= r.depth();
+    const float from = longX ? r.minX : r.minZ, to = longX ? r.maxX : r.maxZ;
+    const float lo = (longX ? r.minZ : r.minX) + 0.3f, hi = (longX ? r.maxZ : r.maxX) - 0.3f;
+    if (hi <= lo) return;
+    for (float a = from + 0.4f; a + 0.5f <= to - 0.2f; a += 1.1f)
+        stripes.Add(longX ? Rect{a, lo, a + 0.5f, hi} : Rect{lo, a, hi, a + 0.5f}, 0.0f, kMarkHeight);
+}
+
+// Kerb stones along a sidewalk's edges.
+void AddKerbs(const Rect& r, float height, MergedBoxes& kerbs) {
+    constexpr float w = 0.22f;
+    const float top = height + 0.01f, bottom = height - 0.02f;
+    kerbs.Add({r.minX, r.minZ, r.maxX, r.minZ + w}, bottom, top);
+    kerbs.Add({r.minX, r.maxZ - w, r.maxX, r.maxZ}, bottom, top);
+    kerbs.Add({r.minX, r.minZ + w, r.minX + w, r.maxZ - w}, bottom, top);
+    kerbs.Add({r.maxX - w, r.minZ + w, r.maxX, r.maxZ - w}, bottom, top);
 }
 
 int ReadLayer(const nlohmann::json& doc, const char* name, int fallback) {
@@ -114,19 +172,31 @@ void CityBuilder::Build(const CityLayout& l, const CitySettings& s, Transform& r
     const int road = NavAreas::IndexOf("Road"), pedestrian = NavAreas::IndexOf("Pedestrian");
     Transform* env = &root;
 
-    MergedBoxes roads;
-    for (const Rect& r : l.roads) roads.Add(r, kGroundBottom, 0.0f);
+    MergedBoxes roads, centreLines, laneDashes, stripes, kerbs;
+    for (const Rect& r : l.roads) {
+        roads.Add(r, kGroundBottom, 0.0f);
+        AddLaneMarks(r, s, centreLines, laneDashes);
+    }
     Surface("Roads", env, roads, Flat("Asphalt", {0.2f, 0.2f, 0.22f}), road);
     MergedBoxes crossings;
-    for (const CrossingVolume& c : l.crossings) crossings.Add(CrossingRect(c), kGroundBottom, 0.0f);
-    Surface("Crossings", env, crossings, Flat("Crossing", {0.85f, 0.85f, 0.8f}), pedestrian);
+    for (const CrossingVolume& c : l.crossings) {
+        crossings.Add(CrossingRect(c), kGroundBottom, 0.0f);
+        AddCrossingStripes(CrossingRect(c), stripes);
+    }
+    Surface("Crossings", env, crossings, Flat("Crossing", {0.22f, 0.22f, 0.24f}), pedestrian);
+    for (const Rect& r : l.sidewalks) AddKerbs(r, l.sidewalkHeight, kerbs);
+    GameObject* marks = GameObject::Create("Markings", env);
+    Look("CentreLines", &marks->transform(), centreLines, Flat("CentreLine", {0.9f, 0.75f, 0.2f}));
+    Look("LaneDashes", &marks->transform(), laneDashes, Flat("LaneLine", {0.92f, 0.92f, 0.9f}));
+    Look("CrossingStripes", &marks->transform(), stripes, Flat("CrossingStripe", {0.92f, 0.92f, 0.9f}));
+    Look("Kerbs", &marks->transform(), kerbs, Flat("Kerb", {0.75f, 0.74f, 0.7f}));
 
     const auto pavement = Flat("Sidewalk", {0.6f, 0.6f, 0.58f});
     const auto plaza = Flat("Plaza", {0.42f, 0.42f, 0.4f});
     const auto grass = Flat("Grass", {0.3f, 0.55f, 0.28f});
     std::vector<std::shared_ptr<Material>> districts;
-    for (const CityDistrict& d : s.districts) districts.push_back(Flat(d.name.c_str(), d.color));
-    const auto landmarkColour = Flat("Landmark", {0.85f, 0.82f, 0.75f});
+    for (const CityDistrict& d : s.districts) districts.push_back(Shaded(d.name.c_str(), d.color, "City/Facade"));
+    const auto landmarkColour = Shaded("Landmark", {0.85f, 0.82f, 0.75f}, "City/Facade");
 
     GameObject* blocks = GameObject::Create("Blocks", env);
     for (std::size_t i = 0; i < l.blocks.size(); ++i) {
@@ -144,13 +214,15 @@ void CityBuilder::Build(const CityLayout& l, const CitySettings& s, Transform& r
                 // Landmark buildings stand alone, so they can be found and switched by name.
                 MergedBoxes one;
                 one.Add(bd.footprint, 0.0f, bd.height);
-                Surface(bd.landmark.c_str(), &block->transform(), one, landmarkColour, NavAreas::kNotWalkable)->SetTag(kBuildingsTag);
+                Surface(bd.landmark.c_str(), &block->transform(), one, landmarkColour, NavAreas::kNotWalkable, true)
+                    ->SetTag(kBuildingsTag);
                 continue;
             }
             buildings.Add(bd.footprint, 0.0f, bd.height);
         }
         if (!buildings.empty())
-            Surface("Buildings", &block->transform(), buildings, districts[static_cast<std::size_t>(b.district)], NavAreas::kNotWalkable)
+            Surface("Buildings", &block->transform(), buildings, districts[static_cast<std::size_t>(b.district)],
+                    NavAreas::kNotWalkable, true)
                 ->SetTag(kBuildingsTag);
     }
 
@@ -168,7 +240,8 @@ void CityBuilder::Build(const CityLayout& l, const CitySettings& s, Transform& r
     water->transform().SetLocalScale({lm.water.width(), 0.1f, lm.water.depth()});
     water->AddComponent<BoxCollider>()->SetIsTrigger(true);
     water->SetLayer(kWaterLayer);
-    water->GetComponent<MeshRenderer>()->SetSharedMaterial(Flat("Water", {0.15f, 0.35f, 0.6f}));
+    water->GetComponent<MeshRenderer>()->SetSharedMaterial(Shaded("Water", {0.15f, 0.35f, 0.6f}, "City/Water"));
+    water->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::Off;
     GameObject* seabed = GameObject::Create("SeaBed", env);
     seabed->transform().SetPosition(lm.water.center(lm.waterHeight - kSeaBedDepth));
     seabed->transform().SetLocalScale({lm.water.width(), 1.0f, lm.water.depth()});

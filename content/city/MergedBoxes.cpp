@@ -23,8 +23,11 @@ void MergedBoxes::Add(const Rect& r, float bottom, float top) {
     for (int f = 0; f < 6; ++f) {
         const auto base = static_cast<std::uint32_t>(vertices_.size());
         for (int k = 0; k < 4; ++k) {
-            vertices_.push_back(corner(kFaces[f][k]));
+            const Vector3 p = corner(kFaces[f][k]);
+            vertices_.push_back(p);
             normals_.push_back(kNormals[f]);
+            if (f == 2 || f == 3) uvs_.emplace_back(p.x, p.z);
+            else uvs_.emplace_back(f < 2 ? p.z : p.x, hi.y - p.y);
         }
         for (const std::uint32_t t : {0u, 1u, 2u, 0u, 2u, 3u}) triangles_.push_back(base + t);
         // Front faces wind so that Cross(b - a, c - a) points out of the box.
@@ -35,16 +38,23 @@ void MergedBoxes::Add(const Rect& r, float bottom, float top) {
     }
 }
 
-void MergedBoxes::Attach(engine::GameObject& go, std::shared_ptr<engine::Material> material, int area) const {
+void MergedBoxes::AttachLook(engine::GameObject& go, std::shared_ptr<engine::Material> material) const {
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = go.name();
     mesh->vertices = vertices_;
     mesh->normals = normals_;
-    mesh->uv.assign(vertices_.size(), {0.0f, 0.0f});
+    mesh->uv = uvs_;
     mesh->triangles = triangles_;
     mesh->RecalculateBounds();
     go.AddComponent<engine::MeshFilter>(std::move(mesh));
-    go.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+    auto* renderer = go.AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(std::move(material));
+    renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+}
+
+void MergedBoxes::Attach(engine::GameObject& go, std::shared_ptr<engine::Material> material, int area) const {
+    AttachLook(go, std::move(material));
+    go.GetComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::On;
     std::vector<int> indices(triangles_.begin(), triangles_.end());
     go.AddComponent<engine::MeshCollider>()->SetMesh(vertices_, std::move(indices));
     auto* source = go.AddComponent<engine::NavMeshSource>();

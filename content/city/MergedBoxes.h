@@ -8,6 +8,7 @@
 
 #include "content/city/CityLayout.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class GameObject;
@@ -24,10 +25,15 @@ public:
 
     // Gives `go` (at the origin, unrotated) the mesh, the collider and a navigation source of `area`.
     void Attach(engine::GameObject& go, std::shared_ptr<engine::Material> material, int area) const;
+    // The mesh only, for what is drawn and never touched (lane markings); it casts no shadow.
+    void AttachLook(engine::GameObject& go, std::shared_ptr<engine::Material> material) const;
 
 private:
     std::vector<engine::Vector3> vertices_;
     std::vector<engine::Vector3> normals_;
+    // Side faces: metres along the face and below the box's top, which the facade shader draws windows from;
+    // top and bottom faces: world x and z.
+    std::vector<engine::Vector2> uvs_;
     std::vector<std::uint32_t> triangles_;
     std::vector<engine::Bounds> boxes_;
 };

@@ -17,7 +17,9 @@ const bool camera = ContentRegistry::AddPrefab({"Main Camera", [](GameObject& ro
                                                 }});
 
 const bool light = ContentRegistry::AddPrefab({"Directional Light", [](GameObject& root) {
-                                                   root.AddComponent<Light>()->type = LightType::Directional;
+                                                   auto* sun = root.AddComponent<Light>();
+                                                   sun->type = LightType::Directional;
+                                                   sun->shadows = LightShadows::Soft;
                                                    root.transform().SetRotation(Quaternion::Euler(50, -30, 0));
                                                }});
 

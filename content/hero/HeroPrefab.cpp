@@ -22,6 +22,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/FigureBuilder.h"
+#include "engine/render/FigurePose.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "hero/AirborneAbility.h"
@@ -68,15 +70,6 @@ constexpr float kCameraPivot = 1.0f;
 // the side keys make a run curve (about 120 degrees a second) rather than spin on the spot.
 constexpr float kYawSensitivity = 0.6f;
 constexpr float kPitchSensitivity = 1.0f;
-
-// A mesh without a collider, for the look of the hero.
-void Part(const char* name, Transform& parent, PrimitiveType type, const Vector3& at, const Vector3& size,
-          const Color& color) {
-    GameObject* go = CreatePrimitive(type, name, &parent);
-    go->transform().SetLocalPosition(at);
-    go->transform().SetLocalScale(size);
-    if (auto* renderer = go->GetComponent<MeshRenderer>()) renderer->material().SetColor(color);
-}
 
 template <class T>
 T* Ability(GameObject& body, QRV::TaviroController& controller) {
@@ -180,11 +173,10 @@ void BuildBody(GameObject& body) {
     body.AddComponent<QRV::HandleGamePlayButtons>();
     AddPickupKit(body);
 
-    const Color suit(0.75f, 0.1f, 0.12f, 1.0f);
-    Part("Model", body.transform(), PrimitiveType::Capsule, {0.0f, kHeight / 2.0f, 0.0f},
-         {kRadius * 2.0f, kHeight / 2.0f, kRadius * 2.0f}, suit);
-    Part("Visor", body.transform(), PrimitiveType::Cube, {0.0f, 1.55f, kRadius - 0.05f}, {0.45f, 0.14f, 0.2f},
-         Color(0.1f, 0.15f, 0.3f, 1.0f));
+    // The body the player sees: a figure of parts posed from the animator's clips (hidden while driving).
+    GameObject* model = GameObject::Create("Model", &body.transform());
+    BuildFigure(*model, FigureModel::Load("models/hero_classic"));
+    model->AddComponent<FigurePose>();
 }
 
 void BuildCamera(GameObject& camera) {

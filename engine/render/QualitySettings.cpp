@@ -11,9 +11,12 @@ QualityData& QualitySettings::Data() { return RenderWorld::Get().quality(); }
 QualityData QualitySettings::Defaults() {
     QualityData d;
     d.levels = {
-        {"Very Low", 15.0f, 0.3f, 0, 0, 0, false}, {"Low", 20.0f, 0.4f, 0, 0, 0, false},
-        {"Medium", 40.0f, 0.7f, 1, 0, 1, true},    {"High", 70.0f, 1.0f, 1, 2, 2, true},
-        {"Very High", 120.0f, 1.5f, 1, 4, 3, true}, {"Ultra", 150.0f, 2.0f, 1, 8, 4, true},
+        {"Very Low", 15.0f, 0.3f, 0, 0, 0, false, 512, false, false},
+        {"Low", 20.0f, 0.4f, 0, 0, 0, false, 512, false, false},
+        {"Medium", 40.0f, 0.7f, 1, 0, 1, true, 1024, true, true},
+        {"High", 70.0f, 1.0f, 1, 2, 2, true, 1024, true, true},
+        {"Very High", 120.0f, 1.5f, 1, 4, 3, true, 2048, true, true},
+        {"Ultra", 150.0f, 2.0f, 1, 8, 4, true, 2048, true, true},
     };
     d.level = 3;
     d.current = d.levels[3];

@@ -3,6 +3,7 @@
 // has six levels, "Very Low" to "Ultra", starting at "High"; SetQualityLevel copies a level's preset into the
 // current settings (applyExpensiveChanges is accepted for the engine's signature: nothing here is expensive).
 // The individual setters change the current settings until the next SetQualityLevel.
+// The two lowest levels draw the city plainly (no shadows, facades or sky gradient), the cheapest look.
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct QualityLevel {
     int antiAliasing = 0;  // 0, 2, 4 or 8 samples
     int pixelLightCount = 2;
     bool shadows = true;
+    int shadowResolution = 1024;  // texels per side of the sun's shadow map
+    bool facades = true;          // windows, floors and roof edges drawn on buildings; water that moves
+    bool sky = true;              // a sky gradient with the sun instead of one clear colour
 };
 
 struct QualityData {
@@ -45,6 +49,12 @@ public:
     static void SetPixelLightCount(int value) { Data().current.pixelLightCount = value; }
     static bool shadows() { return Data().current.shadows; }
     static void SetShadows(bool value) { Data().current.shadows = value; }
+    static int shadowResolution() { return Data().current.shadowResolution; }
+    static void SetShadowResolution(int value) { Data().current.shadowResolution = value; }
+    static bool facades() { return Data().current.facades; }
+    static void SetFacades(bool value) { Data().current.facades = value; }
+    static bool sky() { return Data().current.sky; }
+    static void SetSky(bool value) { Data().current.sky = value; }
 
     static QualityData& Data();
     static QualityData Defaults();

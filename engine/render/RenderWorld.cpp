@@ -91,6 +91,8 @@ RenderFrame RenderWorld::Collect() const {
     for (const Light* l : lights_)
         if (l->isActiveAndEnabled()) frame.lights.push_back(l);
     frame.settings = settings_;
+    frame.quality = quality_.current;
+    frame.time = Time::time();
     return frame;
 }
 

@@ -43,6 +43,8 @@ struct RenderFrame {
     std::vector<const ParticleSystem*> particles;
     std::vector<const Light*> lights;
     RenderSettingsData settings;
+    QualityLevel quality;  // what the look may cost: shadows, facades, sky
+    float time = 0.0f;     // game seconds, for surfaces that move
 };
 
 class RenderWorld : public EngineService {
