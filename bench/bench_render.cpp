@@ -16,6 +16,7 @@
 #include "content/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -113,6 +114,10 @@ void RenderFrames(benchmark::State& state, Build&& build) {
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         state.counters["draw_calls"] = renderer.stats().drawCalls;
         state.counters["objects"] = renderer.stats().objects;
+        state.counters["figure_parts"] = renderer.stats().figureParts;
+        state.counters["wheels"] = renderer.stats().wheels;
+        state.counters["shadow_casters"] = renderer.stats().shadowCasters;
+        state.counters["quality_level"] = QualitySettings::GetQualityLevel();
         state.counters["LP_NUM_THREADS"] = RasteriserThreads();
         state.counters["width"] = window->width();
         state.counters["height"] = window->height();
@@ -146,6 +151,15 @@ void BM_RenderCity(benchmark::State& state) {
     RenderFrames(state, [](testing::World& world) { LoadScene(world, "OpenWorld 1"); });
 }
 BENCHMARK(BM_RenderCity)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The city at the lowest quality level: plain colours, one sky colour, no shadows (the look's floor).
+void BM_RenderCityPlain(benchmark::State& state) {
+    RenderFrames(state, [](testing::World& world) {
+        LoadScene(world, "OpenWorld 1");
+        QualitySettings::SetQualityLevel(0);
+    });
+}
+BENCHMARK(BM_RenderCityPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RenderMenu(benchmark::State& state) {
     RenderFrames(state, [](testing::World& world) { LoadScene(world, "MainMenu"); });

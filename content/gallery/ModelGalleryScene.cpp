@@ -17,26 +17,24 @@ using namespace engine;
 
 void BuildGallery() {
     GameObject& camera = Place("Main Camera");
-    camera.transform().SetPosition({0.0f, 3.4f, -12.5f});
-    camera.transform().SetEulerAngles({9.0f, 0.0f, 0.0f});
+    camera.transform().SetPosition({kCameraPosition[0], kCameraPosition[1], kCameraPosition[2]});
+    camera.transform().SetEulerAngles({kCameraPitch, 0.0f, 0.0f});
     Place("Directional Light");
     Place("GalleryFloor");
     Transform& canvas = kit::MakeCanvas("GalleryLabels");
 
     const auto& items = GalleryItems();
-    const float figureGap = 2.4f, carGap = 7.0f;
     int figures = 0;
     for (const GalleryItem& item : items) figures += item.clip.empty() ? 0 : 1;
-    float carX = -carGap * 0.5f * static_cast<float>(static_cast<int>(items.size()) - figures - 1);
+    float carX = -kCarGap * 0.5f * static_cast<float>(static_cast<int>(items.size()) - figures - 1);
     int figureIndex = 0;
     for (const GalleryItem& item : items) {
         GameObject& stand = *GameObject::Create("Stand " + item.prefab);
         if (item.clip.empty()) {
-            stand.transform().SetPosition({carX, 0.0f, 8.0f});
-            carX += carGap;
+            stand.transform().SetPosition({carX, 0.0f, kCarRowZ});
+            carX += kCarGap;
         } else {
-            const float x = (static_cast<float>(figureIndex++) - 0.5f * static_cast<float>(figures - 1)) * figureGap;
-            stand.transform().SetPosition({x, 0.0f, 0.0f});
+            stand.transform().SetPosition({FigureX(figureIndex++, figures), 0.0f, 0.0f});
         }
         GameObject& model = Place(item.prefab, &stand.transform());
         if (auto* pose = model.GetComponent<FigurePose>()) pose->clip = item.clip;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/EffectGeometry.h"
+#include "app/ShadowPass.h"
 #include "app/ViewMatrices.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
@@ -88,6 +89,46 @@ TEST(EffectGeometryTest, BillboardsAreSquaresInTheCameraPlane) {
         EXPECT_FLOAT_EQ(v.position.z, 3.0f);
         EXPECT_FLOAT_EQ(std::fabs(v.position.x - 1.0f), 1.0f);
         EXPECT_FLOAT_EQ(std::fabs(v.position.y - 2.0f), 1.0f);
+    }
+}
+
+// Where a world point lands in the shadow map's clip space.
+Vector3 InLight(const app::LightView& v, const Vector3& p) {
+    const float* m = v.matrix;
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+}
+
+TEST(ShadowFitTest, TheMapCoversTheViewAheadAndOrdersDepthAlongTheSun) {
+    const Vector3 sun = engine::Quaternion::Euler(50, -30, 0) * Vector3::forward;
+    const app::LightView v = app::FitLightView({10, 2, 5}, Vector3::forward, sun, 60.0f, 1024);
+    // Points on the ground within the shadow distance ahead of the camera fall inside the map.
+    for (const Vector3& p : {Vector3(10, 0, 5), Vector3(10, 0, 60), Vector3(-15, 0, 35), Vector3(35, 0, 35)}) {
+        const Vector3 c = InLight(v, p);
+        EXPECT_LE(std::fabs(c.x), 1.0f) << p.x << "," << p.z;
+        EXPECT_LE(std::fabs(c.y), 1.0f) << p.x << "," << p.z;
+        EXPECT_LE(std::fabs(c.z), 1.0f) << p.x << "," << p.z;
+    }
+    // A roof between the sun and the ground is nearer the sun in depth, even 100 m up.
+    const Vector3 ground(10, 0, 30);
+    EXPECT_LT(InLight(v, ground - sun * 120.0f).z, InLight(v, ground).z);
+    EXPECT_GE(InLight(v, ground - sun * 120.0f).z, -1.0f);
+    // Far behind the camera is outside, and boxes are kept when they reach the square.
+    EXPECT_GT(std::fabs(InLight(v, {10, 0, -200}).x) + std::fabs(InLight(v, {10, 0, -200}).y), 1.0f);
+    EXPECT_TRUE(v.Reaches(engine::Bounds({10, 1, 30}, {2, 2, 2})));
+    EXPECT_FALSE(v.Reaches(engine::Bounds({10, 1, -300}, {2, 2, 2})));
+    EXPECT_TRUE(v.Reaches(engine::Bounds({10, 1, -300}, {700, 2, 700})));
+}
+
+TEST(ShadowFitTest, SmallCameraMovesKeepTheMapOnWholeTexels) {
+    const Vector3 sun = engine::Quaternion::Euler(50, -30, 0) * Vector3::forward;
+    const app::LightView a = app::FitLightView({0, 2, 0}, Vector3::forward, sun, 60.0f, 1024);
+    const app::LightView b = app::FitLightView({0.013f, 2, 0.007f}, Vector3::forward, sun, 60.0f, 1024);
+    // A fixed point moves across the map by whole texels (2 / resolution in clip units) or not at all.
+    const Vector3 p(3, 0, 20);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float shift = (axis == 0 ? InLight(a, p).x - InLight(b, p).x : InLight(a, p).y - InLight(b, p).y) * 512.0f;
+        EXPECT_NEAR(shift, std::round(shift), 1e-2f) << axis;
     }
 }
 
