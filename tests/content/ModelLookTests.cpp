@@ -116,7 +116,7 @@ TEST_F(ModelLookTest, CityFromTheStreetHasSkyAboveTheStreet) {
     ASSERT_TRUE(p.ok());
     EXPECT_GT(p.Colours(), 200u);
     // Between the HUD's controls: open sky left of the score, the street right of the hero's feet.
-    const Vector3 sky = p.MeanColour(180, 150, 360, 260), street = p.MeanColour(680, 560, 780, 640);
+    const Vector3 sky = p.MeanColour(420, 130, 600, 220), street = p.MeanColour(680, 560, 780, 640);
     EXPECT_GT(Vector3::Distance(sky, street), 40.0f) << "sky " << sky.z << " street " << street.z;
 }
 
