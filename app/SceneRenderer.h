@@ -11,7 +11,10 @@
 //   render queue from 2500, or a shader named Transparent/Fade) draw afterwards, far to near, without depth
 //   writes. Shaders named "Unlit" skip lighting.
 // - Lights: all directional ones up to 4; of point and spot lights the 8 nearest the camera (a spot is a point
-//   light with a cone). Shadows are not drawn.
+//   light with a cone). The first directional light with shadows casts a shadow map (ShadowPass) when the
+//   quality level has shadows; materials with the shaders "City/Facade" and "City/Water" get the drawn facade
+//   and moving water when it has facades; cameras clearing to the skybox get the sky gradient (SkyPass) when
+//   it has sky. The lowest levels have none of them and draw as plain colours.
 // - GPU meshes are cached per Mesh and freed when the mesh is gone or unused for a while; a Mesh is treated as
 //   immutable once drawn.
 #include <memory>
