@@ -26,6 +26,8 @@ namespace QRV {
 class TaviroCamera;
 }
 
+class MaskAndSkinUpdater;
+
 class PlayerManager : public engine::MonoBehaviour {
 public:
     using Player = PlayerKind;
@@ -64,6 +66,8 @@ public:
     engine::Ref<engine::GameObject> activePlayerVehicle;
     engine::Vector3 vehiclePosition;
     engine::Vector3 vehicleRotation;
+    // The playing hero's mask and skin applier, for the shop.
+    engine::Ref<MaskAndSkinUpdater> maskAndMatUpdater;
 
     static constexpr float kCameraLockTime = 0.05f;
 

@@ -1,0 +1,35 @@
+#pragma once
+// The one skin setter on the shop object: it writes the materials the preview and the playing hero (and bike)
+// share, so a skin shown in the shop is on both. An index outside `matData`, or outside `bikeMatData` or
+// `bikes` for the bike, is logged and changes nothing.
+#include <memory>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/math/Color.h"
+#include "engine/render/Material.h"
+#include "shop/MaterialData.h"
+
+class MaterialSetting : public engine::MonoBehaviour {
+public:
+    std::shared_ptr<engine::Material> bodyMatToChange, maskMatToChange, bikeMatToChange;
+    MaterialData defaulSkinData, defaulBikeSkinData;
+    std::vector<MaterialData> matData, bikeMatData;
+    std::vector<engine::Color> bikes;
+    int equippedSkinIndex = -1;
+    int equippedBikeSkinIndex = -1;
+    // Set by the testing switchboard; the setter itself does not read it.
+    bool testing = false;
+
+    void SetDefaultSkin();
+    void SetDefaultBikeSkin();
+    void UpdateMaterialByIndex(int index, bool remember);
+    void UpdateBikeMaterialByIndex(int index, bool remember);
+    void SetPreviousEquippedSkin();
+    void SetBikePreviousEquippedSkin();
+    void SetEquippedSkinIndex(int i) { equippedSkinIndex = i; }
+    void SetEquippedBikeSkinIndex(int i) { equippedBikeSkinIndex = i; }
+
+private:
+    void Apply(const MaterialData& data);
+};
