@@ -18,6 +18,7 @@
 #include "content/hero/HeroPrefab.h"
 #include "content/hero/PlayerManagerPrefab.h"
 #include "content/hero/WeaponsPrefab.h"
+#include "content/shop/ShopPrefab.h"
 #include "content/sidegame/SecretModeHud.h"
 #include "core/GamePlayManager.h"
 #include "core/LocalGameManager.h"
@@ -131,6 +132,14 @@ void BuildCity() {
 
     Place("PermanentUI");
     Place("Messages");
+
+    // The shop (the menu's, when the game came from there: this copy then gives way), its pause of the city,
+    // the HUD's shop and inventory buttons, the weapon-in-hand picture and the masks on the hero.
+    Place(std::string(shop::kShopPrefab));
+    Place(std::string(shop::kGameplayHookPrefab));
+    shop::WireHudShopButtons(gameplay);
+    Place(std::string(shop::kInventoryImagePrefab), &gameplay.transform()).transform().SetLocalPosition({-140, 300, 0});
+    shop::EquipHeroForShop(player, playerManager);
     manager.addObject = &Place("AdBreak");
 
     // Cars: the generated city parks its own on the lots; by the kerb nearest home stand the player's own car

@@ -1,5 +1,5 @@
 // "MenuCanvas", the main menu's screens: the main panel, character and bike selection, the quit dialog, and the
-// permanent panels (coins display, shop, mode selection, the career level list and the loading screen with
+// permanent panels (coins display, mode selection, the career level list and the loading screen with
 // tips), with the menu's panel switcher.
 //
 // Object paths the scripts and tests tap (all under "MenuCanvas"):
@@ -7,8 +7,8 @@
 //     QuitButton}, Panels/CharacterSelectionPanel/{NextButton, BackButton},
 //   Panels/BikeSelectionPanel/{NextButton, BackButton}, Panels/QuitPanel/{YesButton, NoButton},
 //   PermanentUI/ModeSelection/{FreePlayButton, CareerButton, ZombieButton, StartButton, BackButton},
-//   PermanentUI/LevelSelection/{Viewport/Content/Level1..LevelN, PlayButton, BackButton},
-//   PermanentUI/ShopPanel/BackButton.
+//   PermanentUI/LevelSelection/{Viewport/Content/Level1..LevelN, PlayButton, BackButton}.
+// The shop's screen is under "TaviroShop" (content/shop/ShopPrefab.cpp).
 #include <string>
 
 #include "content/ContentRegistry.h"
@@ -105,16 +105,6 @@ GameObject& BuildQuitPanel(Transform& panels, MainMenuUIHandler& menu, MainMenuP
     MakeButton("YesButton", t, "YES", {-160, -40}, {260, 80}, Call(handler, [](auto& h) { h.ExitGame(); }));
     MakeButton("NoButton", t, "NO", {160, -40}, {260, 80},
                Call(&menu, [](auto& m) { m.openPanel(PanelType::MainMenu); }));
-    return panel.gameObject();
-}
-
-GameObject& BuildShop(Transform& permanent, MainMenuUIHandler& menu) {
-    Image& panel = MakePanel("ShopPanel", permanent, colors::kPanel);
-    Transform& t = panel.transform();
-    Title(t, "SHOP");
-    MakeLabel("Soon", t, "Weapons, masks and skins arrive with the shop.", {0, 40}, {1000, 60}, 28);
-    MakeButton("BackButton", t, "BACK", {-420, -260}, {260, 70}, Call(&menu, [](auto& m) { m.DisableStore(); }));
-    panel.gameObject().SetActive(false);
     return panel.gameObject();
 }
 
@@ -236,13 +226,12 @@ void BuildMenuCanvas(CanvasGroup& root) {
     permanentRect.StretchToParent();
     GameObject& permanentGo = permanentRect.gameObject();
     auto* coins = Place("CoinsDisplay", &permanentRect, "Coins").GetComponent<HudPanelHandler>();
-    GameObject& shop = BuildShop(permanentRect, *menu);
     ModeSelectionUI& modes = BuildModeSelection(permanentRect, *menu);
     LevelUIPanel& levels = BuildLevelList(permanentRect, *menu);
     GameObject& loading = BuildLoading(permanentRect);
     auto* permanent = permanentGo.AddComponent<PermenentUIPanelHandler>();
     permanent->hud = coins;
-    permanent->shopPanel = &shop;
+    // The shop screen is the persistent shop's own (content/shop); the menu's shop button opens it.
     permanent->modeSelection = &modes.gameObject();
     permanent->levelPanel = &levels;
     permanent->loadingScreen = &loading;

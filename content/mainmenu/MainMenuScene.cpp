@@ -5,10 +5,13 @@
 // Object paths the scripts and tests tap are listed in content/core/MainMenuCanvasPrefab.cpp.
 #include "content/ContentRegistry.h"
 #include "content/core/PersistentManagers.h"
+#include "content/shop/ShopPrefab.h"
 #include "core/GlobalSoundManager.h"
 #include "core/MainMenuUIHandler.h"
 #include "core/TQConstants.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "shop/HandleMainMenuEventsOnShopOpened.h"
 
 namespace content::menu {
 namespace {
@@ -19,10 +22,15 @@ void BuildMainMenu() {
     GlobalSoundManager& frontEndSound = core::EnsurePersistentManagers();
     core::EnsureGiftPopup();
     Place("EventSystem");
-    Place("Main Camera");
+    GameObject& camera = Place("Main Camera");
     GameObject& canvas = Place("MenuCanvas");
     if (auto* menu = canvas.GetComponentInChildren<MainMenuUIHandler>(true))
         menu->mainMenuBGSound = frontEndSound.mainMenuBGSound;
+    // The shop persists from here on; a later visit's copy gives way to the first.
+    Place(std::string(shop::kShopPrefab));
+    Place(std::string(shop::kMenuHookPrefab)).GetComponent<HandleMainMenuEventsOnShopOpened>()->camToDisable =
+        camera.GetComponent<Camera>();
+    shop::WireMenuShopButton(canvas);
     Place("Messages");
 }
 

@@ -1,0 +1,3 @@
+list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ShopHooksPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShopPrefab.cpp)
