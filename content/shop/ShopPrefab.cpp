@@ -70,10 +70,8 @@ ui::Toggle& MakeItemToggle(Transform& parent, int index, const ShopItem& item, u
                                {150, 48}, group);
     auto* marks = t.gameObject().AddComponent<ToggleItem>();
     Transform& tt = t.transform();
-    ui::Image& selected = MakePanel("Selected", tt, Color::white);
+    ui::Image& selected = *MakeRect("Selected", tt, {-66, 16}, {12, 12}).gameObject().AddComponent<ui::Image>();
     selected.raycastTarget = false;
-    selected.color = Color::white;
-    selected.rectTransform()->SetSizeDelta({-140, -40});
     ui::Image& bought = *MakeRect("Bought", tt, {66, 16}, {12, 12}).gameObject().AddComponent<ui::Image>();
     bought.raycastTarget = false;
     marks->selectedImage = &selected;
@@ -87,7 +85,7 @@ MainToggleItem& MakeCategory(Transform& parent, Cat category, float x, const std
                                {x, 250}, {140, 50}, group);
     auto* main = t.gameObject().AddComponent<MainToggleItem>();
     main->category = category;
-    main->weaponImage = t.gameObject().GetComponent<ui::Image>();
+    // Only the caption darkens for the open category; the button keeps its colour.
     if (Transform* label = t.transform().Find("Label")) main->weaponText = label->gameObject().GetComponent<ui::Text>();
     auto* itemGroup = t.gameObject().AddComponent<ui::ToggleGroup>();
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -209,7 +207,7 @@ void BuildShop(ui::CanvasGroup& canvas) {
     materials->bikes = {Color(0.85f, 0.1f, 0.1f, 1), Color(0.08f, 0.08f, 0.1f, 1), Color(0.5f, 0.9f, 0.2f, 1)};
 
     ShopUI& ui = shop->shopUI;
-    ui::Image& screen = MakePanel("ShopScreen", root.transform(), Color(0.08f, 0.1f, 0.16f, 0.96f));
+    ui::Image& screen = MakePanel("ShopScreen", root.transform(), Color(0.08f, 0.1f, 0.16f, 1.0f));
     Transform& s = screen.transform();
     ui.shopUIParent = &screen.gameObject();
     ui.inGameInventory = inventory;
