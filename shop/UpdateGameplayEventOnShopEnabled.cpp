@@ -4,7 +4,7 @@
 #include "core/UIManager.h"
 #include "engine/core/Time.h"
 #include "hero/PlayerManager.h"
-#include "hero/TaviroCamera.h"
+#include "engine/render/Camera.h"
 #include "shop/TaviroShop.h"
 
 void UpdateGameplayEventOnShopEnabled::OnEnable() {

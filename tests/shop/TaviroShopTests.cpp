@@ -1,6 +1,7 @@
 // The shop's catalogue, save file and purchase rules.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -140,7 +141,9 @@ TEST_F(ShopTest, AFileCutAtAnyLengthAppliesNothingAndIsSetAside) {
     rig.shop->SaveData();
     const auto whole = *engine::File::ReadAllBytes(TaviroShop::SavePath());
     for (std::size_t n = 0; n < whole.size(); ++n) {
-        world.Restart();
+        // A fresh shop object stands for the next start; the engine itself need not restart.
+        engine::DestroyImmediate(rig.root);
+        std::filesystem::remove(TaviroShop::SavePath() + ".bad");
         ASSERT_TRUE(engine::File::WriteAllBytesAtomic(
             TaviroShop::SavePath(), std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<long>(n))));
         Start();
