@@ -18,6 +18,8 @@
 #include "sidegame/FPSInputController.h"
 #include "sidegame/GameManager.h"
 #include "sidegame/GamePlayUIHandler.h"
+#include "sidegame/Gun.h"
+#include "sidegame/Hit_Body.h"
 #include "sidegame/SniperSoundManager.h"
 
 using engine::Time;
@@ -101,11 +103,9 @@ void BulletScript::Complete() {
     health->ApplyDamage(100, headShot);
     if (ragdollRig) {
         if (uiKill) {
-            engine::GameObject* label = engine::Instantiate(uiKill, target->transform().position() + Vector3::up,
-                                                            engine::Quaternion::identity);
-            if (auto* text = label->GetComponentInChildren<engine::ui::Text>()) {
-                text->text = headShot ? "HEADSHOT" : "BODYSHOT";
-            }
+            GameManager* level = GameManager::Instance();
+            Gun::PlaceShotLabel(uiKill, level ? level->mainCamForOffscreenIndicator.get() : nullptr,
+                                target->transform().position(), headShot);
         }
         if (SniperSoundManager::Instance) StartCoroutine(EndSound());
         const int bone = std::max(0, ragdollRig->IndexOf(&target->transform()));
@@ -170,6 +170,9 @@ void BulletScript::RunningChecking() {
     if (!target) return;
     if ((transform().position() - hitPoint).magnitude() >= 1.0f) return;
     Dam dam{static_cast<float>(Damage), engine::Ref<engine::GameObject>(&gameObject()), 20.0f, 5.0f};
+    if (auto* effect = target->GetComponent<Hit_Body>(); effect && effect->ParticleFlow) {
+        engine::Instantiate(effect->ParticleFlow, hitPoint, target->transform().rotation(), &target->transform());
+    }
     target->SendMessageUpwards(DamageMethodName, dam);
     gameObject().SendMessageUpwards(DoHitMethodName);
     shotBullet = false;

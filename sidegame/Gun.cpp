@@ -231,13 +231,26 @@ engine::Coroutine Gun::BoltSound() {
 void Gun::ShoWTextOnUI(engine::Transform& target, bool headShot) {
     if (!uiKillShot) return;
     const Vector3 at = target.position() + Vector3::up * (target.lossyScale().y + 1.0f);
-    engine::GameObject* label = engine::Instantiate(uiKillShot, at, engine::Quaternion::identity);
-    if (auto* text = label->GetComponentInChildren<engine::ui::Text>()) text->text = headShot ? "HEADSHOT" : "BODYSHOT";
-    if (NormalCamera) {
-        label->transform().LookAt(NormalCamera->transform().position());
-        label->transform().Rotate({0.0f, -180.0f, 0.0f});
+    if (engine::GameObject* label = PlaceShotLabel(uiKillShot, NormalCamera.get(), at, headShot)) {
+        engine::Destroy(label, 2.0f);
     }
-    engine::Destroy(label, 2.0f);
+}
+
+engine::GameObject* Gun::PlaceShotLabel(const engine::Prefab& prefab, engine::Camera* camera,
+                                        const Vector3& world, bool headShot) {
+    if (!prefab) return nullptr;
+    engine::GameObject* label = engine::Instantiate(prefab);
+    auto* text = label->GetComponentInChildren<engine::ui::Text>(true);
+    if (text) text->text = headShot ? "HEADSHOT" : "BODYSHOT";
+    const Vector3 screen = camera ? camera->WorldToScreenPoint(world) : Vector3::zero;
+    if (!text || !camera || screen.z <= 0.0f) {
+        // Nothing to project through, or the point is behind the view: nothing to show on screen.
+        if (text) text->gameObject().SetActive(false);
+        return label;
+    }
+    text->transform().SetPosition({screen.x, screen.y, 0.0f});
+    text->transform().SetRotation(engine::Quaternion::identity);
+    return label;
 }
 
 void Gun::UpdateGun() {

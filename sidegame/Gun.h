@@ -6,6 +6,8 @@
 // - In sub-mode 3 the tracer of a shot that hits nothing flies to the ray's end, 2000 units out, in 0.1 s.
 // - A collider tagged "Enemy" or "Head" with no health component on it or a parent counts as any other hit
 //   (kick and tracer), with a log line.
+// - The floating shot label is a screen overlay pinned to the target's screen point, so it is not turned to
+//   face the camera (an overlay always faces it).
 #include <memory>
 #include <vector>
 
@@ -76,6 +78,10 @@ public:
     void SetActive(bool active);
     const engine::Prefab& GetBullet() const;
     void ShoWTextOnUI(engine::Transform& target, bool headShot);
+    // Spawns a shot label (a screen canvas with a text) and pins its text to the screen point of `world` seen
+    // through `camera`; without a camera, or behind it, the text stays hidden.
+    static engine::GameObject* PlaceShotLabel(const engine::Prefab& prefab, engine::Camera* camera,
+                                              const engine::Vector3& world, bool headShot);
 
 private:
     int SubMode() const;

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "sidegame/AutoFireUIHandler.h"
 #include "sidegame/CharacterMotor.h"
 #include "sidegame/FPSController.h"
 #include "sidegame/FPSInputController.h"
@@ -116,6 +117,13 @@ const bool hud = ContentRegistry::AddPrefab(CanvasPrefab("RifleHud", 5, [](ui::C
     ui::Button& fire = MakeButton("FireButton", controls.transform(), "FIRE", {380, -260}, {160, 90}, {});
     fire.gameObject().AddComponent<ButtonHandler>()->buttonName = "Fire";
     fire.gameObject().SetActive(false);
+
+    // The automatic-fire switch: a click flips the stored setting, the tick shows while it is on.
+    ui::Button& autoFire = MakeButton("AutoFireButton", controls.transform(), "AUTO", {-560, 230}, {130, 60}, {});
+    GameObject& tick = Picture("Tick", autoFire.transform(), {48, 18}, {18, 18}, kit::colors::kAccent).gameObject();
+    auto* autoFireUi = autoFire.gameObject().AddComponent<AutoFireUIHandler>();
+    autoFireUi->tickUI = &tick;
+    autoFire.onClick.AddListener(Call(autoFireUi, [](AutoFireUIHandler& h) { h.OnClick(); }));
 
     GameObject& icons = MakeGroup("Bullets", controls.transform());
     for (int i = 0; i < kCartridges; ++i) {

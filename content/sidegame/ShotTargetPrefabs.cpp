@@ -14,6 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/core/ObjectApi.h"
+#include "engine/core/Prefab.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "platform/ragdoll/RagdollController.h"
 #include "sidegame/BarrelExplosionScript.h"
@@ -23,6 +26,7 @@
 #include "sidegame/GameManager.h"
 #include "sidegame/GamePlayTipHandler.h"
 #include "sidegame/GamePlayUIHandler.h"
+#include "sidegame/Hit_Body.h"
 
 namespace content::sidegame {
 namespace {
@@ -50,6 +54,7 @@ void Person(GameObject& root, CivilianType kind, Color color) {
     GameObject& head = Bone("Head", root, PrimitiveType::Sphere, {0, 1.6f, 0}, {0.4f, 0.4f, 0.4f}, "Head");
     for (GameObject* part : {&body, &head}) {
         if (auto* renderer = part->GetComponent<MeshRenderer>()) renderer->material().SetColor("_Color", color);
+        if (auto effect = PrefabRegistry::Find("HitEffect")) part->AddComponent<Hit_Body>()->ParticleFlow = *effect;
     }
     auto* ragdoll = root.AddComponent<ragdoll::RagdollController>();
     ragdoll->bones = {&body.transform(), &head.transform()};
@@ -98,9 +103,17 @@ const bool tracer = ContentRegistry::AddPrefab({"RifleTracer", [](GameObject& ro
     root.transform().SetLocalScale({0.05f, 0.05f, 0.05f});
 }});
 
-const bool label = ContentRegistry::AddPrefab({"KillShotLabel", [](GameObject& root) {
-    auto* text = GameObject::Create("Text", &root.transform())->AddComponent<ui::Text>();
-    text->text = "HEADSHOT";
+const bool label = ContentRegistry::AddPrefab(kit::CanvasPrefab("KillShotLabel", 15, [](ui::CanvasGroup& canvas) {
+    ui::Text& text = kit::MakeLabel("Text", canvas.transform(), "HEADSHOT", {0, 0}, {320, 60}, 36);
+    text.color = kit::colors::kAccent;
+    text.raycastTarget = false;
+}));
+
+const bool hitEffect = ContentRegistry::AddPrefab({"HitEffect", [](GameObject& root) {
+    GameObject* drop = CreatePrimitive(PrimitiveType::Sphere, "Blood", &root.transform());
+    drop->transform().SetLocalScale({0.15f, 0.15f, 0.15f});
+    if (auto* renderer = drop->GetComponent<MeshRenderer>()) renderer->material().SetColor("_Color", Color(0.6f, 0, 0, 1));
+    engine::Destroy(&root, 1.0f);
 }});
 
 const bool bulletCamera = ContentRegistry::AddPrefab({"BulletCameraRig", [](GameObject& root) {

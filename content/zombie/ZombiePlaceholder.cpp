@@ -8,6 +8,7 @@
 #include "core/TQConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Primitives.h"
 #include "engine/ui/Button.h"
@@ -51,6 +52,8 @@ void BuildZombieMode() {
     level.GetComponent<GameManager>()->totalEnemies = 3;
     engine::GameObject& rig = Place("RifleRig");
     level.GetComponent<GameManager>()->Player_ = &rig;
+    level.GetComponent<GameManager>()->mainCamForOffscreenIndicator =
+        rig.GetComponentInChildren<engine::Camera>();
     engine::GameObject& hud = Place("RifleHud");
     sidegame::WireRifleHud(rig, hud);
     level.GetComponent<GamePlayUIHandler>()->gpPanel = &hud.transform().Find("Controls")->gameObject();
