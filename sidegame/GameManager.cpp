@@ -2,12 +2,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "sidegame/CutSceneManager.h"
 #include "sidegame/DataManager.h"
+#include "sidegame/FPSController.h"
+#include "sidegame/FPSInputController.h"
+#include "sidegame/GamePlayObjectiveHandler.h"
 #include "sidegame/GamePlayUIHandler.h"
 #include "sidegame/GunHanddle.h"
+#include "sidegame/SniperSoundManager.h"
+#include "sidegame/TimeManager.h"
+#include "services/Zorvanta.h"
+
+namespace {
+bool ZombieMusic(int mode, int level) { return mode == 2 || (mode == 0 && level == 10); }
+}  // namespace
 
 void GameManager::Awake() {
     if (!instance) instance = this;
@@ -15,17 +30,48 @@ void GameManager::Awake() {
     gameStarted = false;
     engine::Time::SetTimeScale(1.0f);
     engine::Time::SetFixedDeltaTime(0.02f);
+    if (gamePlayLevelDataZombie.empty()) {
+        engine::Debug::LogWarning("[sidegame] no zombie level record; a default one stands in");
+        gamePlayLevelDataZombie.emplace_back();
+    }
+    currentLevelData = gamePlayLevelDataZombie.front();
+    if (!allLevelDataZombie.empty() && allLevelDataZombie.front()) allLevelDataZombie.front()->SetActive(true);
+    AssignPostions();
+    if (camera && Player_) camera->SetPosition(Player_->transform().position());
+    if (SniperSoundManager* sound = SniperSoundManager::Instance.get()) {
+        if (sound->gamePlayAudioSource) sound->gamePlayAudioSource->Stop();
+        if (ZombieMusic(GetCurrentSelectedModeNo(), GetCurrentSelectedLevelNo())) sound->PlayMusic(sound->zombieModeGpBg);
+    }
     dump_ = std::make_unique<engine::DumpSection>("sideGameLevel", [this] {
         return nlohmann::json{{"gameStarted", gameStarted},
                               {"isCompleted", isCompleted},
                               {"levelFailed", failed_},
                               {"currentRemaingEnemies", currentRemaingEnemies},
-                              {"totalHeadShotsTaken", totalHeadShotsTaken}};
+                              {"totalEnemies", totalEnemies},
+                              {"totalHeadShotsTaken", totalHeadShotsTaken},
+                              {"timeScale", engine::Time::timeScale()}};
     });
 }
 
 void GameManager::Start() {
-    if (startLevelOnStart) StartLevel();
+    if (SniperSoundManager* sound = SniperSoundManager::Instance.get()) sound->PlayMusic(sound->zombieModeGpBg);
+    if (TimeManager* timer = TimeManager::instance.get()) {
+        if (timer->loading) timer->loading->SetActive(false);
+        if (timer->takingToSecretModeDialogue) timer->takingToSecretModeDialogue->SetActive(false);
+    }
+    CutSceneManager* cutScenes = CutSceneManager::Instance();
+    if (currentLevelData.hasCutSceneOnStart && cutScenes && cutScenes->hasTimeline()) {
+        cutScenes->PlayCutSceneForLevel(0);
+    } else {
+        StartLevel();
+    }
+    GamePlayObjectiveHandler* objective = GamePlayObjectiveHandler::Instance();
+    if (currentLevelData.canShowObjective && objective) {
+        objective->ShowObjective(currentLevelData.leftSidePanel);
+        if (currentLevelData.canHaveSecondaryCamera && cutScenes) cutScenes->PlayCutSceneForLevel(0);
+    } else if (!currentLevelData.canShowObjective) {
+        if (SniperSoundManager* sound = SniperSoundManager::Instance.get()) sound->PlayMusic(sound->gamePlaySoundClip);
+    }
 }
 
 void GameManager::OnDestroy() { dump_.reset(); }
@@ -40,20 +86,104 @@ int GameManager::GetCurrentSelectedModeNo() const {
     return modeNoToStartForTesting;
 }
 
+engine::Vector3 GameManager::GetEularAnglesForTheCamera() const {
+    return currentLevelData.cameraSpawnPostion ? currentLevelData.cameraSpawnPostion->localEulerAngles()
+                                               : engine::Vector3::zero;
+}
+
+GunHanddle* GameManager::Handle() const { return engine::FindObjectOfType<GunHanddle>(); }
+
+void GameManager::AssignPostions() {
+    if (!Player_) return;
+    if (engine::Transform* start = currentLevelData.playerStartPostion.get()) {
+        Player_->transform().SetPosition(start->position());
+        Player_->transform().SetRotation(start->rotation());
+    }
+    if (currentLevelData.cameraSpawnPostion && Player_->transform().childCount() > 0) {
+        Player_->transform().GetChild(0)->SetLocalEulerAngles(currentLevelData.cameraSpawnPostion->localEulerAngles());
+    }
+    if (auto* look = Player_->GetComponent<FPSController>()) {
+        look->minimumX = currentLevelData.minX;
+        look->maximumX = currentLevelData.maxX;
+        look->minimumY = currentLevelData.minY;
+        look->maximumY = currentLevelData.maxY;
+    }
+    if (GetCurrentSelectedModeNo() == 0 && GetCurrentSelectedLevelNo() == 0) {
+        if (auto* input = Player_->GetComponent<FPSInputController>()) input->canNotAim = true;
+    }
+}
+
 void GameManager::StartLevel() {
+    if (CutSceneManager* cutScenes = CutSceneManager::Instance()) cutScenes->StopAllCutScenes();
     if (GamePlayUIHandler* ui = GamePlayUIHandler::Instance()) ui->StartGame();
-    if (GunHanddle* handle = engine::FindObjectOfType<GunHanddle>()) handle->SwithGunOnLevelStart();
+    canTakeAllHeadShots = currentLevelData.takeAllHeadShots;
+    if (GunHanddle* handle = Handle()) handle->SwithGunOnLevelStart();
+    if (virtualCameraRig) {
+        if (auto* cam = virtualCameraRig->GetComponent<engine::Camera>()) cam->SetEnabled(false);
+    }
+    ShowOffscreenIndicators();
     gameStarted = true;
     gameStartedEvent.Invoke();
+    ResetAllCutSceneText();
+}
+
+void GameManager::LevelComplete() {
+    isCompleted = true;
+    engine::Debug::Log("[sidegame] level complete");
+    if (Player_) {
+        if (auto* input = Player_->GetComponent<FPSInputController>()) input->HideAim();
+    }
+    if (GunHanddle* handle = Handle()) handle->HideGun();
+    if (bulletCamera && !bulletCamera->enabled() && GetCurrentSelectedLevelNo() == 5 && Player_) {
+        if (auto* look = Player_->GetComponent<FPSController>()) look->ReserCamera();
+        if (playerPositionOnLevel2) Player_->transform().SetPosition(playerPositionOnLevel2->position());
+    }
+    StartCoroutine([](engine::Ref<GameManager> self) -> engine::Coroutine {
+        co_await engine::WaitForEndOfFrame{};
+        if (!self) co_return;
+        if (GamePlayUIHandler* ui = GamePlayUIHandler::Instance()) ui->LevelComplete(self->GetCurrentSelectedLevelNo());
+    }(engine::Ref<GameManager>(this)));
 }
 
 void GameManager::LevelFail() {
     isCompleted = true;
     failed_ = true;
     engine::Debug::Log("[sidegame] level failed");
+    if (Player_) {
+        if (auto* input = Player_->GetComponent<FPSInputController>()) input->HideAim();
+    }
     if (GamePlayUIHandler* ui = GamePlayUIHandler::Instance()) ui->LevelFail();
 }
+
+void GameManager::ShowOffscreenIndicators() {
+    if (offscreenGroup) offscreenGroup->SetAlpha(1.0f);
+}
+
+void GameManager::HideOffscreenIndication() {
+    if (offscreenGroup) offscreenGroup->SetAlpha(0.0f);
+}
+
+void GameManager::AddToIndicator(engine::Transform* /*temp*/, int /*va*/) {}
 
 void GameManager::RemovethisOffScreen(engine::Component* indicator) {
     if (indicator) engine::Destroy(indicator);
 }
+
+void GameManager::ResetAllCutSceneText() {
+    for (auto& text : allCutSceneText) {
+        if (text) text->SetActive(false);
+    }
+}
+
+void GameManager::ShowBanner() {
+    if (Zorvanta* ads = Zorvanta::Instance()) {
+        ads->showBigBanner(Zorvanta::Placeholders::GamePlay, "GamePlay", platform::admob::AdPosition::Center,
+                           platform::max::BannerPosition::TopCenter);
+    }
+}
+
+void GameManager::InvokeTimeScaleForLevel33() {
+    Invoke("InvokeTimeScaleForLevel33", 0.0f, [] { engine::Time::SetTimeScale(0.0002f); });
+}
+
+void GameManager::CancelLevel33Invoke() { CancelInvoke("InvokeTimeScaleForLevel33"); }

@@ -82,6 +82,21 @@ std::optional<std::string> Resources::AssetPath(std::string_view name) {
     return std::nullopt;
 }
 
+std::vector<std::string> Resources::ListAssets(std::string_view folder) {
+    std::vector<std::string> names;
+    std::string trimmed(folder);
+    while (!trimmed.empty() && trimmed.back() == '/') trimmed.pop_back();
+    const auto base = Resolve(trimmed, "folder");
+    if (!base) return names;
+    std::error_code ec;
+    for (fs::directory_iterator it(*base, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) names.push_back(trimmed + "/" + it->path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::optional<Prefab> Resources::LoadPrefab(const std::string& name) {
     auto prefab = PrefabRegistry::Find(name);
     if (!prefab) Debug::LogError("[resources] no prefab named '" + name + "' is registered");

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Prefab.h"
 #include "engine/storage/JsonRecord.h"
@@ -20,6 +21,9 @@ public:
     static std::optional<std::string> LoadText(std::string_view name);
     // Full path of an existing binary asset (image, sound).
     static std::optional<std::string> AssetPath(std::string_view name);
+    // The asset names (folder/stem, as the loaders take them) of the files directly in `folder`, in name
+    // order; a missing folder gives none, without a log line (an optional folder is common).
+    static std::vector<std::string> ListAssets(std::string_view folder);
 
     // Loads a text asset and reads it as a JSON record; on any miss the record keeps its defaults.
     template <class T, class ReadFn>
