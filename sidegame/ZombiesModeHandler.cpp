@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/GlobalGameManager.h"
 #include "core/Singleton.h"
 #include "core/TQConstants.h"
@@ -29,6 +31,17 @@ bool TutorialDone() { return engine::PlayerPrefs::GetInt(TQConstants::SNIPER_TUT
 
 void ZombiesModeHandler::Awake() {
     if (!instance) instance = this;
+    dump_ = std::make_unique<engine::DumpSection>("zombieMode", [this] {
+        return nlohmann::json{{"kills", kills_},
+                              {"completedWavesCount", completedWavesCount},
+                              {"totalWavesToComplete", totalWavesToComplete},
+                              {"bossesSpawned", bossesSpawned_},
+                              {"wavesBannered", bannersShown_},
+                              {"fenceHealth", currentHealth},
+                              {"levelTimeLeft", levelTime ? levelTime->totalTime : 0.0f},
+                              {"rewardedCalled", rewardedCalled},
+                              {"levelComplete", levelComplete}};
+    });
 }
 
 void ZombiesModeHandler::Start() {
@@ -119,6 +132,7 @@ void ZombiesModeHandler::ZombieTimeComplete() {
     }
     const auto& prefab = bossZombies[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(bossZombies.size())))];
     engine::GameObject* boss = engine::Instantiate(prefab, &transform());
+    ++bossesSpawned_;
     const int b = engine::Random::Range(0, static_cast<int>(bossLevelContainer.size()));
     ZombieLevelContainer& path = bossLevelContainer[static_cast<std::size_t>(b)];
     if (auto* mover = boss->GetComponent<spline::splineMove>()) mover->SetPath(path.pathManger.get());
@@ -180,6 +194,7 @@ void ZombiesModeHandler::RewardedCompleted() {
 void ZombiesModeHandler::OnDead(bool /*dead*/, bool /*donotAddSpawn*/) {
     if (levelComplete) return;
     ++totalEnemiesKilled;
+    ++kills_;
     ShowCount();
     if (totalEnemiesKilled < completeLevelAfterEnemiesKilled) return;
     ++completedWavesCount;
@@ -216,6 +231,7 @@ void ZombiesModeHandler::WaveComplete() {
     if (ui) {
         ui->HideGunAndGPUI(true);
         if (ui->waveCompleteUI) ui->waveCompleteUI->SetActive(true);
+        ++bannersShown_;
     }
 }
 

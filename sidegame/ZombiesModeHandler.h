@@ -10,9 +10,11 @@
 // - `timeScaleAfter` (seconds, negative for none) stands for the scene's timed `SetTimeScale` binding that
 //   freezes play under the briefing; the briefing's start cancels it.
 // - A spawn with no ordinary template or no path is skipped with a log line.
+#include <memory>
 #include <vector>
 
 #include "core/SingletonBase.h"
+#include "engine/core/DumpSection.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "sidegame/ZombieLevelContainer.h"
@@ -53,6 +55,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override { dump_.reset(); }
 
     void SpawnCharacter(int i, bool first);
     void OnDead(bool dead, bool donotAddSpawn);
@@ -77,4 +80,6 @@ private:
     void ShowCount();
     void DrawBars();
     static void SetMoving(engine::GameObject& zombie, bool moving, bool walker);
+    int kills_ = 0, bossesSpawned_ = 0, bannersShown_ = 0;
+    std::unique_ptr<engine::DumpSection> dump_;
 };

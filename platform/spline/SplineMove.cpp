@@ -25,6 +25,17 @@ void splineMove::StartMove() {
     next_ = 0;
     completed_ = false;
     moving_ = !points_.empty();
+    if (moving_ && !walkOnto_) {
+        transform().SetPosition(points_.front());
+        if (points_.size() > 1) transform().LookAt(points_[1]);
+        next_ = 1;
+    }
+    walkOnto_ = false;
+}
+
+void splineMove::moveToPath(PathManager* path) {
+    walkOnto_ = true;
+    SetPath(path);
 }
 
 void splineMove::Update() {

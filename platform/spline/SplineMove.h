@@ -37,8 +37,8 @@ public:
     void Pause() { paused_ = true; }
     void Resume() { paused_ = false; }
     void ChangeSpeed(float value) { speed = value; }
-    // Walks from where the object stands onto `path`, then along it.
-    void moveToPath(PathManager* path) { SetPath(path); }
+    // Walks from where the object stands onto `path`, then along it (`SetPath` starts on its first point).
+    void moveToPath(PathManager* path);
     bool isPaused() const { return paused_; }
     bool isMoving() const { return moving_ && !paused_; }
     bool completed() const { return completed_; }
@@ -47,7 +47,7 @@ public:
 private:
     std::vector<engine::Vector3> points_;
     int next_ = 0;
-    bool moving_ = false, paused_ = false, completed_ = false;
+    bool moving_ = false, paused_ = false, completed_ = false, walkOnto_ = false;
 };
 
 }  // namespace spline

@@ -1,0 +1,32 @@
+#pragma once
+// The zombie mode's screens on one canvas ("ZombieHudCanvas"): the wave HUD (timers, kill counter, fence bars,
+// boss warning, pause button, kill markers), the wave banner, briefing, caution screen, crack overlay and
+// player health bar, the pause, offer, level-complete, level-fail and rate-us panels and the tutorial's info
+// panel. Buttons reach the scene's managers when they are pressed.
+namespace engine {
+class GameObject;
+}
+class GameManager;
+class GamePlayUIHandler;
+class GamePlayObjectiveHandler;
+class GamePlayTipHandler;
+class PlayerHealthManager;
+class SniperTutorialScript;
+class ZombiesModeHandler;
+
+namespace content::sidegame {
+
+struct ZombieHudTargets {
+    GameManager* level = nullptr;
+    GamePlayUIHandler* ui = nullptr;
+    GamePlayObjectiveHandler* briefing = nullptr;
+    GamePlayTipHandler* tips = nullptr;
+    PlayerHealthManager* health = nullptr;
+    ZombiesModeHandler* waves = nullptr;
+    SniperTutorialScript* tutorial = nullptr;
+};
+
+// Hands the HUD's objects to the managers.
+void BindZombieHud(engine::GameObject& hud, const ZombieHudTargets& to);
+
+}  // namespace content::sidegame
