@@ -1,5 +1,5 @@
 // "ZombieMode": the rifle rig behind the fence, six zombie paths and two boss paths that close in on the
-// fence down the line of fire, the wave controller with its level and boss countdowns, the zombie tutorial,
+// fence down the line of fire, a bystander and a barrel, the wave controller with its level and boss countdowns, the zombie tutorial,
 // the level manager with one zombie level record, and the HUD with its briefing and panels. The side game's
 // save data and sound manager run in it, and a hand-off panel takes the player back to the city.
 #include <string>
@@ -185,6 +185,11 @@ void BuildZombieMode() {
     handler->audioSource->clip = engine::AudioClip::Load("sniper_crowd");
     handler->audioSource->loop = true;
     handler->audioSource->playOnAwake = false;
+
+    // A bystander and a barrel off the line of fire: shooting either one costs.
+    GameObject& bystander = Place("Bystander");
+    bystander.transform().SetPosition({7, 0, 20});
+    Place("ExplosiveBarrel").transform().SetPosition({-7, 0.5f, 20});
 
     // The HUD and its panels; the countdowns show on it.
     engine::Transform& canvas = kit::MakeCanvas("ZombieCanvas", 10);

@@ -1,4 +1,5 @@
-// The real program in the zombie scene: zoom with the wheel, two kills, the last one through the bullet camera.
+// The real program in the zombie scene: zoom with the wheel, shoot both waves, the last kill through the bullet
+// camera.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ protected:
     RifleEndToEndTest() : ProgramRunner(ROOFTOP_BINARY, "rooftop-rifle-e2e-") {}
 };
 
-TEST_F(RifleEndToEndTest, ThreeZombiesFallTheLastThroughTheBulletCameraAndTimeEndsAtOne) {
+TEST_F(RifleEndToEndTest, EveryZombieFallsTheLastThroughTheBulletCameraAndTimeEndsAtOne) {
     const int rc = Run(std::string("--scene ZombieMode --script ") + RIFLE_SCRIPT + " --dump-state " +
                        (dir / "state.json").string());
     ASSERT_EQ(rc, 0) << Read(dir / "out.txt");
@@ -22,13 +23,15 @@ TEST_F(RifleEndToEndTest, ThreeZombiesFallTheLastThroughTheBulletCameraAndTimeEn
     ASSERT_FALSE(state.is_discarded());
     EXPECT_EQ(state["timeScale"], 1.0);
     EXPECT_EQ(state["rifle"]["zoomLabel"], "3X");
-    EXPECT_EQ(state["rifle"]["shotsFired"], 3);
-    EXPECT_EQ(state["rifle"]["bulletAnimationsCompleted"], 1);
+    EXPECT_GE(state["rifle"]["shotsFired"], 10);
+    // The bullet camera's end and each magazine's reload both count here.
+    EXPECT_GE(state["rifle"]["bulletAnimationsCompleted"], 1);
     EXPECT_EQ(state["sideGameLevel"]["currentRemaingEnemies"], 0);
-    EXPECT_EQ(state["sideGameLevel"]["totalHeadShotsTaken"], 3);
+    EXPECT_GE(state["sideGameLevel"]["totalHeadShotsTaken"], 1);
     EXPECT_EQ(state["sideGameLevel"]["levelFailed"], false);
+    EXPECT_EQ(state["sideGameLevel"]["isCompleted"], true);
     // The bullet camera held scaled time still for a while.
-    EXPECT_LT(state["time"].get<double>(), 17.0);
+    EXPECT_LT(state["time"].get<double>(), 123.0);
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ protected:
 TEST_P(RifleShotTest, AShotResolvesByKindHealthAndTheHeadShotRule) {
     const ShotCase& c = GetParam();
     Rig rig(2, c.enemiesLeft);
-    rig.manager->canTakeAllHeadShots = c.headShotRule;
     EnemyHealthManager* target = Target(c.kind, c.health, c.tag, c.onCollider);
     world.StepFrames(2);
+    rig.manager->canTakeAllHeadShots = c.headShotRule;  // the level start sets it from the level record
     ASSERT_TRUE(rig.manager->gameStarted);
     rig.slider->SetValue(20.0f);
     rig.input->MarrOye();
