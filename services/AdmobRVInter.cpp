@@ -20,6 +20,11 @@ RVInterRun& Run() {
 }
 using Status = FirebaseManager::AdStatus;
 constexpr auto kFormat = FirebaseManager::AdFormats::RewardedInterestitial;
+void Report(FirebaseManager::AdStatus status) {
+    const Zorvanta* layer = Zorvanta::Instance();
+    FirebaseManager::Instance().logAdmobData(status, kFormat, layer ? static_cast<int>(layer->Placeholder_RVInter) : 0,
+                                             layer ? layer->RVInter_subPlaceholder : std::string("Default"), nullptr);
+}
 }  // namespace
 
 AdmobRVInter* AdmobRVInter::Instance() {
@@ -41,7 +46,7 @@ void AdmobRVInter::OnDestroy() {
 void AdmobRVInter::loadAdmobRVInter() {
     if (FirebaseManager::Instance().isQualityPoor() || CurrentlyTheAdIsBeingLoaded) return;
     CurrentlyTheAdIsBeingLoaded = true;
-    FirebaseManager::Instance().LogAdStatus(Status::AdRequest, kFormat, "Admob");
+    Report(Status::AdRequest);
     if (rewardedInterstitialAd) rewardedInterstitialAd->Destroy();
     rewardedInterstitialAd.reset();
     const Zorvanta* layer = Zorvanta::Instance();
@@ -61,7 +66,7 @@ void AdmobRVInter::loadAdmobRVInter() {
             m->rewardedInterstitialAd = ad;
             auto& a = *ad;
             a.OnAdPaid.AddListener([](platform::admob::AdValue value) {
-                Zorvanta_AppsFlyer::trackAdmobRevenue(value, "RewardedInterestitial");
+                Zorvanta_AppsFlyer::trackAdmobRevenue(value, kFormat);
                 if (Zorvanta* z = Zorvanta::Instance())
                     FirebaseManager::Instance().logAdmobData(Status::AdPaid, kFormat,
                                                              static_cast<int>(z->Placeholder_RVInter),
@@ -70,7 +75,7 @@ void AdmobRVInter::loadAdmobRVInter() {
             a.OnAdImpressionRecorded.AddListener([] { Zorvanta::log("Admob RV Inter impression."); });
             a.OnAdClicked.AddListener([self] {
                 if (AdmobRVInter* mm = self.get()) mm->CheckFocus = true;
-                FirebaseManager::Instance().LogAdStatus(Status::AdClick, kFormat, "Admob");
+                Report(Status::AdClick);
             });
             a.OnAdFullScreenContentOpened.AddListener([self] {
                 if (AdmobRVInter* mm = self.get()) mm->CurrentlyTheAdIsBeingLoaded = false;
@@ -122,7 +127,7 @@ bool AdmobRVInter::showAdmobRVInter(ZorvantaPlaceholders placeHolderName, std::f
     Zorvanta::log("Admob RV Inter Failed to Show. Either it is Null of is not Able to Show. Trying to Load Again.");
     adFailed_ = true;
     invokeLoadCall_ = true;
-    FirebaseManager::Instance().LogAdStatus(Status::AdFailedToShow, kFormat, "Admob");
+    Report(Status::AdFailedToShow);
     return false;
 }
 

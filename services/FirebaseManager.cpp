@@ -34,18 +34,38 @@ FirebaseManager& FirebaseManager::Instance() {
     return m;
 }
 
-void FirebaseManager::ParseThresholds() {
-    const auto doc = engine::json::ParseDocument(LTVjson, /*allowComments=*/false).document;
-    if (!doc.is_object() || !doc.contains("ltvjson") || !doc["ltvjson"].is_object()) return;
+std::optional<FirebaseManager::RootObject> FirebaseManager::ParseLtv(const std::string& text) {
+    const auto doc = engine::json::ParseDocument(text, /*allowComments=*/false).document;
+    if (!doc.is_object() || !doc.contains("ltvjson") || !doc["ltvjson"].is_object()) return std::nullopt;
     const auto& ltv = doc["ltvjson"];
-    auto read = [&](const char* key, double& out) {
-        if (ltv.contains(key) && ltv[key].is_number()) out = ltv[key].get<double>();
+    RootObject root;
+    bool complete = true;
+    auto read = [&](const char* key, float& out) {
+        if (ltv.contains(key) && ltv[key].is_number()) out = ltv[key].get<float>();
+        else complete = false;
     };
-    read("AdLTV_OneDay_Top10Percent", LtvDay1Top10);
-    read("AdLTV_OneDay_Top20Percent", LtvDay1Top20);
-    read("AdLTV_OneDay_Top30Percent", LtvDay1Top30);
-    read("AdLTV_OneDay_Top40Percent", LtvDay1Top40);
-    read("AdLTV_OneDay_Top50Percent", LtvDay1Top50);
+    read("AdLTV_OneDay_Top10Percent", root.ltvjson.AdLTV_OneDay_Top10Percent);
+    read("AdLTV_OneDay_Top20Percent", root.ltvjson.AdLTV_OneDay_Top20Percent);
+    read("AdLTV_OneDay_Top30Percent", root.ltvjson.AdLTV_OneDay_Top30Percent);
+    read("AdLTV_OneDay_Top40Percent", root.ltvjson.AdLTV_OneDay_Top40Percent);
+    read("AdLTV_OneDay_Top50Percent", root.ltvjson.AdLTV_OneDay_Top50Percent);
+    if (!complete) return std::nullopt;
+    return root;
+}
+
+void FirebaseManager::ParseThresholds() {
+    auto parsed = ParseLtv(LTVjson);
+    if (!parsed) {
+        Zorvanta::log("LTV thresholds text is unreadable; keeping the current thresholds.");
+        return;
+    }
+    ltvData = parsed;
+    const LTVData& ltv = parsed->ltvjson;
+    LtvDay1Top10 = ltv.AdLTV_OneDay_Top10Percent;
+    LtvDay1Top20 = ltv.AdLTV_OneDay_Top20Percent;
+    LtvDay1Top30 = ltv.AdLTV_OneDay_Top30Percent;
+    LtvDay1Top40 = ltv.AdLTV_OneDay_Top40Percent;
+    LtvDay1Top50 = ltv.AdLTV_OneDay_Top50Percent;
 }
 
 void FirebaseManager::InitializeFirebase(bool WasInternetOff) {
@@ -107,8 +127,20 @@ void FirebaseManager::ApplyRemoteValues() {
         layer->AdmobRVideoID = test.rewarded;
         layer->AdmobRVInterID = test.rewardedInterstitial;
     }
-    if (QualityAdjuster::EnableQualityAdjuster()) Zorvanta::log("Quality Adjuster Instance is Null.");
-    else Zorvanta::log("Quality Adjuster is Disabled.");
+    if (QualityAdjuster::EnableQualityAdjuster()) {
+        if (QualityAdjuster* adjuster = QualityAdjuster::Instance()) {
+            try {
+                adjuster->AdjustQualitySettings("FirebaseManager");
+                Zorvanta::log("Quality Adjuster has Started.");
+            } catch (const std::exception& e) {
+                Zorvanta::log(std::string("Error in Setting Quality : ") + e.what());
+            }
+        } else {
+            Zorvanta::log("Quality Adjuster Instance is Null.");
+        }
+    } else {
+        Zorvanta::log("Quality Adjuster is Disabled.");
+    }
     if (layer) {
         layer->LogGameStartTimeOfTheDay();
         layer->StartOpenAdLogic("Call from Default");
@@ -250,61 +282,3 @@ void FirebaseManager::setFirebaseRemoteValuesGameLogicFN(std::function<void(std:
     setGameLogicRemoteValuesFuntion = std::move(gameLogic);
 }
 
-const char* FirebaseManager::ToString(AdStatus status) {
-    switch (status) {
-        case AdStatus::AdRequest: return "AdRequest";
-        case AdStatus::ShowAdRequested: return "ShowAdRequested";
-        case AdStatus::AdFailedToShow: return "AdFailedToShow";
-        case AdStatus::AdFailedToShowIsNull: return "AdFailedToShowIsNull";
-        case AdStatus::AdPaid: return "AdPaid";
-        case AdStatus::AdClick: return "AdClick";
-    }
-    return "Unknown";
-}
-
-const char* FirebaseManager::ToString(AdFormats format) {
-    switch (format) {
-        case AdFormats::Interestitial: return "Interestitial";
-        case AdFormats::RewardedVideo: return "RewardedVideo";
-        case AdFormats::RewardedInterestitial: return "RewardedInterestitial";
-        case AdFormats::Banner: return "Banner";
-        case AdFormats::MedRect: return "MedRect";
-        case AdFormats::OpenAd: return "OpenAd";
-        case AdFormats::NativeAd: return "NativeAd";
-    }
-    return "Unknown";
-}
-
-void FirebaseManager::LogAdStatus(AdStatus status, AdFormats format, const std::string& network) {
-    Zorvanta::log(std::string("Ad Status: ") + ToString(status) + " " + ToString(format) + " " + network);
-}
-
-void FirebaseManager::LogAdShowRequestedData(AdFormats format, int placement, const std::string& sub,
-                                             const std::string& network) {
-    Zorvanta::log(std::string("Ad Status: ShowAdRequested ") + ToString(format) + " " +
-                  ::ToString(static_cast<ZorvantaPlaceholders>(placement)) + " " + sub + " " + network);
-}
-
-void FirebaseManager::logAdmobData(AdStatus status, AdFormats format, int placement, const std::string& sub,
-                                   const platform::admob::AdValue* value) {
-    Zorvanta::log(std::string("Ad Status: ") + ToString(status) + " " + ToString(format) + " " +
-                  ::ToString(static_cast<ZorvantaPlaceholders>(placement)) + " " + sub + " Admob");
-    if (!value) {
-        Zorvanta::log("Admob paid report without its value; no revenue added.");
-        return;
-    }
-    if (Zorvanta* layer = Zorvanta::Instance())
-        layer->updateUserLevelLTV(static_cast<float>(static_cast<double>(value->Value) / 1000000.0), ToString(format));
-}
-
-void FirebaseManager::logMaxAdData(AdStatus status, AdFormats format, int placement, const std::string& sub,
-                                   const platform::max::AdInfo* info) {
-    Zorvanta::log(std::string("Ad Status: ") + ToString(status) + " " + ToString(format) + " " +
-                  ::ToString(static_cast<ZorvantaPlaceholders>(placement)) + " " + sub + " Max");
-    if (!info) {
-        Zorvanta::log("Max paid report without its ad info; no revenue added.");
-        return;
-    }
-    if (Zorvanta* layer = Zorvanta::Instance())
-        layer->updateUserLevelLTV(static_cast<float>(info->Revenue), ToString(format));
-}

@@ -26,7 +26,13 @@ std::string MaxUnit() {
     const Zorvanta* layer = Zorvanta::Instance();
     return layer ? layer->ApplovoinInterestitialUnitID : std::string();
 }
-void Report(Status status, const char* network) { FirebaseManager::Instance().LogAdStatus(status, kFormat, network); }
+void Report(Status status, const char* network, const platform::max::AdInfo* info = nullptr) {
+    const Zorvanta* layer = Zorvanta::Instance();
+    const int placement = layer ? static_cast<int>(layer->Placeholder_Inter) : 0;
+    const std::string sub = layer ? layer->Inter_subPlaceholder : std::string("Default");
+    if (std::string(network) == "Max") FirebaseManager::Instance().logMaxAdData(status, kFormat, placement, sub, info);
+    else FirebaseManager::Instance().logAdmobData(status, kFormat, placement, sub, nullptr);
+}
 void ResumeOpenAdsLater() {
     if (Zorvanta* layer = Zorvanta::Instance()) layer->enableOpenAdsWhichWereTemporarilyPaused();
 }
@@ -80,7 +86,7 @@ void InterestitialsManager::Start() {
         m->MaxAdAvailable = false;
         m->RetryMaxLoad();
     });
-    clicked_ = events.OnAdClickedEvent.Subscribe(owner, [](std::string, AdInfo) { Report(Status::AdClick, "Max"); });
+    clicked_ = events.OnAdClickedEvent.Subscribe(owner, [](std::string, AdInfo info) { Report(Status::AdClick, "Max", &info); });
     paid_ = events.OnAdRevenuePaidEvent.Subscribe(owner, [self](std::string, AdInfo info) {
         InterestitialsManager* m = self.get();
         if (!m) return;
@@ -92,7 +98,7 @@ void InterestitialsManager::Start() {
             FirebaseManager::Instance().logMaxAdData(Status::AdPaid, kFormat, static_cast<int>(layer->Placeholder_Inter),
                                                      layer->Inter_subPlaceholder, &info);
         }
-        Zorvanta_AppsFlyer::trackMaxRevenue(info, "Interestitial");
+        Zorvanta_AppsFlyer::trackMaxRevenue(info, kFormat);
     });
     hidden_ = events.OnAdHiddenEvent.Subscribe(owner, [self](std::string, AdInfo) {
         InterestitialsManager* m = self.get();
@@ -168,7 +174,7 @@ void InterestitialsManager::SubscribeAdmob() {
             FirebaseManager::Instance().logAdmobData(Status::AdPaid, kFormat, static_cast<int>(layer->Placeholder_Inter),
                                                      layer->Inter_subPlaceholder, &value);
         }
-        Zorvanta_AppsFlyer::trackAdmobRevenue(value, "Interestitial");
+        Zorvanta_AppsFlyer::trackAdmobRevenue(value, kFormat);
     });
     ad.OnAdFullScreenContentClosed.AddListener([self] {
         InterestitialsManager* m = self.get();

@@ -84,6 +84,44 @@ void OpenAdsManager::Update() {
         ShowOpenAd = false;
         showOpenAds();
     }
+    if (showBanner) {
+        showBanner = false;
+        if (Zorvanta* z = Zorvanta::Instance())
+            z->ShowBanner(z->Placeholder_Banner, z->banner_subPlaceholder, z->DefaultAdmobBannerSize,
+                          z->DefaultAdmobBannerPosition, z->DefaultMaxBannerPosition, z->mBannerExpandable);
+    }
+    if (showBigBanner) {
+        showBigBanner = false;
+        if (Zorvanta* z = Zorvanta::Instance())
+            z->showBigBanner(z->Placeholder_BigBanner, z->Bigbanner_subPlaceholder, z->DefaultAdmobMRECPosition,
+                             z->DefaultMaxMRECPosition);
+    }
+}
+
+void OpenAdsManager::HideBannersForOpenAd() {
+    Zorvanta* z = Zorvanta::Instance();
+    if (!z) return;
+    if (z->bannerBeingShown) {
+        z->OpenAdCheck_BannerBeingShown = true;
+        z->hideBanner();
+    }
+    if (z->BigbannerBeingShown) {
+        z->OpenAdCheck_BigBannerBeingShown = true;
+        z->hideBigBanner();
+    }
+}
+
+void OpenAdsManager::RestoreBannersAfterOpenAd() {
+    Zorvanta* z = Zorvanta::Instance();
+    if (!z) return;
+    if (z->OpenAdCheck_BannerBeingShown) {
+        z->OpenAdCheck_BannerBeingShown = false;
+        showBanner = true;
+    }
+    if (z->OpenAdCheck_BigBannerBeingShown) {
+        z->OpenAdCheck_BigBannerBeingShown = false;
+        showBigBanner = true;
+    }
 }
 
 void OpenAdsManager::SubscribeMax() {
@@ -144,6 +182,7 @@ void OpenAdsManager::OnMaxInitialised() {
         if (!m) return;
         Log("Closed app open ad");
         m->isShowingOpenAd = false;
+        m->RestoreBannersAfterOpenAd();
         Zorvanta* layer = Zorvanta::Instance();
         if (m->InSplash()) {
             m->MenuFromAd("HandleAdDidDismissFullScreenContent");
@@ -195,6 +234,14 @@ void OpenAdsManager::OnAdmobInitialised() {
 }
 
 void OpenAdsManager::loadIntersAndRVs() {
+    const auto banner = PlaceholderReader::Instance().getPlceHolderObj(PlaceholderReader::Instance().SimpleBannerPlaceHolder);
+    const int bannerNetwork = banner ? banner->SimpleBanner.Network : 0;
+    Zorvanta* z = Zorvanta::Instance();
+    if (MaxSDKInitted && !AdLoadCallSentForMax && z) {
+        if (bannerNetwork == 1) z->handleBannersAfterAdSDKsInit();
+        else Log("Cannot Show Max Banner Ads on SDK Init Because SimpleBanner.Network is " + std::to_string(bannerNetwork));
+    }
+    if (AdmobSDKInitted && bannerNetwork == 2 && z) z->handleBannersAfterAdSDKsInit();
     if ((MaxSDKInitted && !AdLoadCallSentForMax) || (AdmobSDKInitted && !AdLoadCallSentForAdmob)) {
         if (MaxSDKInitted) AdLoadCallSentForMax = true;
         if (AdmobSDKInitted) AdLoadCallSentForAdmob = true;
@@ -207,8 +254,32 @@ void OpenAdsManager::loadIntersAndRVs() {
         if (Zorvanta* layer = Zorvanta::Instance()) layer->enabelRVInterAds();
 }
 
-void OpenAdsManager::checkForOpenAdsOnStateChanged(bool resumed) {
-    Log(std::string("Resume open ad asked for: ") + (resumed ? "True" : "False"));
+bool OpenAdsManager::shouldShowOpenAdOnAppStateChanged() const {
+    const Zorvanta* z = Zorvanta::Instance();
+    if (!z) return false;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(LayerClock::Now() - z->lastAdShownTime).count();
+    Log(std::string("Pause OpenAds Value is:") + (z->pauseOpenAds ? "True" : "False") +
+        " & LastAdShow Time: " + std::to_string(seconds));
+    const auto entry = PlaceholderReader::Instance().getPlceHolderObj(PlaceholderReader::Instance().OpenAdPlaceHolder);
+    return seconds > 30 && !z->pauseOpenAds && entry && z->SDKsessionNumber >= entry->OpenAd.ResumeOpenAdSessionNumber;
+}
+
+void OpenAdsManager::checkForOpenAdsOnStateChanged(bool focus) {
+    if (FirebaseManager::Instance().isQualityPoor()) return;
+    Zorvanta* z = Zorvanta::Instance();
+    if (!z) return;
+    const bool onResume = z->getShowMultipleOpenAds();
+    const bool rule = shouldShowOpenAdOnAppStateChanged();
+    if (focus && onResume && rule && !z->AdShowingAtTheMoment) {
+        z->Placeholder_OpenAd = Zorvanta::Placeholders::Revive;
+        TimerOverForOpenAdToShow = false;
+        if (preLoadOpenAd) ShowOpenAd = true;
+        else LoadOpenAds(false);
+        Log(std::string("Showing OpenAd on State Changed with Preload Value ") + (preLoadOpenAd ? "True" : "False"));
+        return;
+    }
+    Log(std::string("Cannot Show Open Ads on State Changed. ShowOnResume: ") + (onResume ? "True" : "False") +
+        " Rule: " + (rule ? "True" : "False") + " AdShowing: " + (z->AdShowingAtTheMoment ? "True" : "False"));
 }
 
 void OpenAdsManager::LoadOpenAds(bool isStartUpOpenAd) {
@@ -259,6 +330,7 @@ void OpenAdsManager::LoadOpenAds(bool isStartUpOpenAd) {
                     mm->MenuFromAd("OnAdFullScreenContentClosed");
                     if (z) z->lastAdShownTime = LayerClock::Now() - std::chrono::seconds(z->adTimerInter);
                 }
+                mm->RestoreBannersAfterOpenAd();
                 mm->appOpenAd.reset();
             });
             if (m->isStartOpenAd) {
@@ -290,6 +362,7 @@ void OpenAdsManager::showOpenAds() {
             Log("Open Ad Not Available, Already Showing. Returning.");
             return;
         }
+        HideBannersForOpenAd();
         platform::max::MaxSdk::ShowAppOpenAd(unit);
         return;
     }
@@ -297,6 +370,7 @@ void OpenAdsManager::showOpenAds() {
         Log("App open ad is not ready yet.");
         return;
     }
+    HideBannersForOpenAd();
     appOpenAd->Show();
 }
 

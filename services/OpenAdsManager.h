@@ -4,9 +4,12 @@
 // network is up if no ad is due by then, and at the latest `maxWaitToShowOpenAd` seconds after the logic
 // started. Flag-driven: SDK replies and the start-up only set flags; the frame update acts on them.
 //
-// What this class does not do yet: resume ads, preloading after the launch, banner restore and the revenue
-// reports of the open ad. Once a network is up it sends the first interstitial and rewarded loads and switches
-// on the rewarded interstitial when its entry is enabled on AdMob.
+// Once a network is up it sends the first interstitial and rewarded loads, hands the automatic banner over and
+// switches on the rewarded interstitial when its entry is enabled on AdMob. When the app returns to the
+// foreground it shows the resume open ad (placement Revive) more than 30 s after the last full-screen ad. An
+// open ad hides the banners that are up and they come back the frame after it closes.
+//
+// Not built yet: the open-ad backdrop, advance loads after failures and the open ad's revenue reports.
 #include <memory>
 #include <string>
 
@@ -39,14 +42,18 @@ public:
     bool logOnce = false;
     bool AdLoadCallSentForMax = false;
     bool AdLoadCallSentForAdmob = false;
+    bool showBanner = false;
+    bool showBigBanner = false;
 
     void InitMaxSDK();
     void InitAdmobSDK();
     void LoadOpenAds(bool isStartUpOpenAd);
     void showOpenAds();
     void loadIntersAndRVs();
-    // The resume app-open ad; until the resume work lands it only logs the request.
-    void checkForOpenAdsOnStateChanged(bool resumed);
+    // The resume app-open ad, asked for by the layer when the app regains focus.
+    void checkForOpenAdsOnStateChanged(bool focus);
+    // More than 30 s since the last full-screen ad, resume ads not paused, the session high enough.
+    bool shouldShowOpenAdOnAppStateChanged() const;
 
     bool maxWaitRunning() const { return static_cast<bool>(maxWait_); }
 
@@ -60,6 +67,8 @@ private:
     void SendStartTime();
     void MenuFromAd(const char* place);
     void StopMaxWait();
+    void HideBannersForOpenAd();
+    void RestoreBannersAfterOpenAd();
     void OnMaxInitialised();
     void OnAdmobInitialised();
     void SubscribeMax();

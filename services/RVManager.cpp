@@ -28,7 +28,13 @@ std::string MaxUnit() {
     const Zorvanta* layer = Zorvanta::Instance();
     return layer ? layer->ApplovoinRewardedVideoUnitID : std::string();
 }
-void Report(Status status, const char* network) { FirebaseManager::Instance().LogAdStatus(status, kFormat, network); }
+void Report(Status status, const char* network, const platform::max::AdInfo* info = nullptr) {
+    const Zorvanta* layer = Zorvanta::Instance();
+    const int placement = layer ? static_cast<int>(layer->Placeholder_RV) : 0;
+    const std::string sub = layer ? layer->RV_subPlaceholder : std::string("Default");
+    if (std::string(network) == "Max") FirebaseManager::Instance().logMaxAdData(status, kFormat, placement, sub, info);
+    else FirebaseManager::Instance().logAdmobData(status, kFormat, placement, sub, nullptr);
+}
 void ReportShowRequest(const char* network) {
     if (Zorvanta* layer = Zorvanta::Instance())
         FirebaseManager::Instance().LogAdShowRequestedData(kFormat, static_cast<int>(layer->Placeholder_RV),
@@ -101,7 +107,7 @@ void RVManager::Start() {
     reward_ = events.OnAdReceivedRewardEvent.Subscribe(owner, [self](std::string, Reward, AdInfo) {
         if (RVManager* m = self.get()) m->rewardedVideoAdisCompleted = true;
     });
-    clicked_ = events.OnAdClickedEvent.Subscribe(owner, [](std::string, AdInfo) { Report(Status::AdClick, "Max"); });
+    clicked_ = events.OnAdClickedEvent.Subscribe(owner, [](std::string, AdInfo info) { Report(Status::AdClick, "Max", &info); });
     paid_ = events.OnAdRevenuePaidEvent.Subscribe(owner, [](std::string, AdInfo info) {
         Zorvanta* layer = Zorvanta::Instance();
         if (layer) {
@@ -109,7 +115,7 @@ void RVManager::Start() {
             layer->AdShowingAtTheMoment = true;
         }
         SendAdImpression(info, "RewardedVideo");
-        Zorvanta_AppsFlyer::trackMaxRevenue(info, "RewardedVideo");
+        Zorvanta_AppsFlyer::trackMaxRevenue(info, kFormat);
         if (layer)
             FirebaseManager::Instance().logMaxAdData(Status::AdPaid, kFormat, static_cast<int>(layer->Placeholder_RV),
                                                      layer->RV_subPlaceholder, &info);
@@ -179,7 +185,7 @@ void RVManager::LoadAdmob() {
                                                              static_cast<int>(z->Placeholder_RV), z->RV_subPlaceholder,
                                                              &value);
                 }
-                Zorvanta_AppsFlyer::trackAdmobRevenue(value, "RewardedVideo");
+                Zorvanta_AppsFlyer::trackAdmobRevenue(value, kFormat);
             });
             a.OnAdFullScreenContentClosed.AddListener([self] {
                 if (RVManager* mm = self.get()) Closed(*mm);

@@ -183,6 +183,9 @@ void Zorvanta::Start() {
 void Zorvanta::initZorvanta() {
     if (runOnce) return;
     engine::Debug::Log("SDK VERSION: " + sdkVersion);
+    DefaultAdmobBannerPosition = platform::admob::AdPosition::Bottom;
+    DefaultMaxBannerPosition = platform::max::BannerPosition::BottomCenter;
+    DefaultAdmobBannerSize = platform::admob::AdSize::Banner();
     initAdsSDKs();
 }
 

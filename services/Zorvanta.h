@@ -18,7 +18,12 @@
 //   with its own threshold check, so no value is lost.
 // - The ad event buffer holds at most 500 entries (the oldest is dropped with a log line). It is flushed
 //   10 s after the main menu was allowed and again whenever the attribution and second analytics services
-//   become ready; flushed paid entries keep their placement.
+//   become ready (the conversion reply and the second service's start each call `OnAnalyticsServiceReady`);
+//   flushed paid entries keep their placement.
+// - Standard banners and medium rectangles are served by `AdmobBanners` and `MaxBanners` on the layer's object;
+//   the automatic banner sits at the bottom (AdMob) and bottom centre (MAX), medium rectangles bottom left.
+//   A banner asked for before its network is up sets `bannerCalledBeforeInit` and is shown by the network's
+//   start (`handleBannersAfterAdSDKsInit`) instead of failing at the network.
 // - The sampling roll's random source is `samplingRandom` (uniform in [0, 1]); tests replace it.
 // - An offline rewarded request shows its toast and runs the caller's failure callback, as an unserved one does.
 // - The first focus event after start is ignored; focus is delivered by the engine from the window.
@@ -35,6 +40,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "platform/ads/MaxSdk.h"
+#include "platform/ads/MobileAds.h"
 #include "services/AdData.h"
 #include "services/ZorvantaPlaceholders.h"
 
@@ -129,6 +136,12 @@ public:
     std::string banner_subPlaceholder = "Default", Bigbanner_subPlaceholder = "Default",
                 Inter_subPlaceholder = "Default", RV_subPlaceholder = "Default", RVInter_subPlaceholder = "Default";
     bool isBannerClicked = false;
+    bool mBannerExpandable = false;
+    platform::admob::AdSize DefaultAdmobBannerSize = platform::admob::AdSize::Banner();
+    platform::admob::AdPosition DefaultAdmobBannerPosition = platform::admob::AdPosition::Bottom;
+    platform::admob::AdPosition DefaultAdmobMRECPosition = platform::admob::AdPosition::BottomLeft;
+    platform::max::BannerPosition DefaultMaxBannerPosition = platform::max::BannerPosition::TopCenter;
+    platform::max::AdViewPosition DefaultMaxMRECPosition = platform::max::AdViewPosition::BottomLeft;
     int FocusCounter = 0;
     bool flg_openGoogleReviewDialog = false;
     double AdRevenueByFormat = 0.0;
@@ -168,6 +181,9 @@ public:
     void setBufferDataObjs(AdData data);
     // The attribution service has its conversion data and the second service (when enabled) has started.
     bool ServicesReady() const;
+    // Called when the attribution reply or the second service's start arrives: releases what was buffered
+    // after the menu's flush once both are ready.
+    void OnAnalyticsServiceReady();
     bool ShouldSendToDefault(const std::string& adFormat);
     void updateUserLevelLTV(double value, const std::string& format);
     bool getIfOpenAdsArePaused() const { return pauseOpenAds; }
@@ -195,6 +211,13 @@ public:
                               std::function<void()> completed, std::function<void()> failed = {});
     void showBigBanner(Placeholders placement, const std::string& subPlaceholder,
                        platform::admob::AdPosition admobPosition, platform::max::BannerPosition maxPosition);
+    void ShowBanner(Placeholders placement, const std::string& subPlaceholder, platform::admob::AdSize admobSize,
+                    platform::admob::AdPosition admobPosition, platform::max::BannerPosition maxPosition,
+                    bool isBannerExpandable);
+    void hideBanner();
+    void hideBigBanner();
+    // The automatic banner once a network is up, when one was asked for before or the scene wants it.
+    void handleBannersAfterAdSDKsInit();
     // The rewarded interstitial (AdMob); other networks fall back to a rewarded video.
     void showRVInter(Placeholders placement, const std::string& subPlaceholder, std::function<void()> completed,
                      std::function<void()> failed = {});
@@ -244,12 +267,10 @@ private:
     engine::Coroutine AdBreakRoutine(bool runOnlyOnce);
     engine::Coroutine ResumeOpenAdAfterDelay();
 
-    std::shared_ptr<platform::admob::BannerView> bigBanner_;
     std::deque<std::pair<double, std::string>> pendingRevenue_;
     std::function<void()> adBreakCallback_;
     engine::CoroutineHandle adBreak_;
     bool menuFlushDone_ = false;
-    bool servicesWereReady_ = false;
 
     engine::CoroutineHandle consentFailSafe_;
     engine::CoroutineHandle remoteFailSafe_;

@@ -79,40 +79,6 @@ void Zorvanta::showRewardedVideoAds(Placeholders placement, const std::string& s
     if (!rv->showRewardedVideoAds(std::move(completed), failed)) _ShowAndroidToastMessage(kNoVideoOnline);
 }
 
-void Zorvanta::showBigBanner(Placeholders placement, const std::string& subPlaceholder,
-                             admob::AdPosition admobPosition, platform::max::BannerPosition /*maxPosition*/) {
-    if (!checkForInternetOnly()) {
-        log("No Internet to Show MRect Banner Ads");
-        return;
-    }
-    if (FirebaseManager::Instance().isQualityPoor()) return;
-    Placeholder_BigBanner = placement;
-    Bigbanner_subPlaceholder = subPlaceholder;
-    if (RefuseBeforeSetUp("showBigBanner", {})) return;
-    auto& reader = PlaceholderReader::Instance();
-    const auto entry = reader.getPlceHolderObj(reader.MrectPlaceHolder);
-    if (!entry) {
-        log("MedRect Json Object is Null. Check JSON");
-        return;
-    }
-    if (!entry->MedRect.Enabled) {
-        log("MedRect are Disabled from Json");
-        return;
-    }
-    if (SDKsessionNumber < entry->MedRect.StartFromSession) {
-        log("MedRect Cannot be Shown Due to Session Number.");
-        return;
-    }
-    if (!admob::MobileAds::IsInitialized()) return;
-    if (!bigBanner_) bigBanner_ = std::make_shared<admob::BannerView>(AdmobBigBannerID, admob::AdSize::MediumRectangle(),
-                                                                      admobPosition);
-    bigBanner_->SetPosition(admobPosition);
-    bigBanner_->LoadAd(admob::AdRequest{});
-    BigbannerBeingShown = true;
-    FirebaseManager::Instance().LogAdShowRequestedData(FirebaseManager::AdFormats::MedRect, static_cast<int>(placement),
-                                                       subPlaceholder, "Admob");
-}
-
 void Zorvanta::showRVInter(Placeholders placement, const std::string& subPlaceholder, std::function<void()> completed,
                            std::function<void()> failed) {
     RVInter_subPlaceholder = subPlaceholder;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "platform/analytics/ByteBrew.h"
 #include "platform/analytics/FirebaseAnalytics.h"
 #include "services/ByteBrewHelper.h"
 #include "services/FirebaseManager.h"
@@ -22,8 +23,12 @@ bool Zorvanta::ServicesReady() const {
     const Zorvanta_AppsFlyer* af = Zorvanta_AppsFlyer::Instance();
     if (!EnableAppsflyer || !af || !af->isAppsFlyerInitialized) return false;
     if (!EnableByteBrew) return true;
-    ByteBrewHelper* bb = ByteBrewHelper::Instance();
-    return bb && bb->isByteBrewInitialized();
+    // Asked without restarting the service's start, as the helper's own check would.
+    return ByteBrewHelper::Instance() && platform::bytebrew::ByteBrew::IsByteBrewInitialized();
+}
+
+void Zorvanta::OnAnalyticsServiceReady() {
+    if (ServicesReady() && menuFlushDone_ && !adDataList.empty()) pushBufferData();
 }
 
 void Zorvanta::pushBufferData() {
@@ -45,13 +50,13 @@ void Zorvanta::pushBufferData() {
                 ", Ad Format: " + FirebaseManager::ToString(entry.AdFormat) + ", Placeholder: " +
                 ToString(entry.PlaceholderName));
             if (entry.AdmobData && !entry.MaxAdData) {
-                Zorvanta_AppsFlyer::trackAdmobRevenue(*entry.AdmobData, FirebaseManager::ToString(entry.AdFormat));
+                Zorvanta_AppsFlyer::trackAdmobRevenue(*entry.AdmobData, entry.AdFormat);
                 firebase.logAdmobData(entry.AdStatus, entry.AdFormat, placement, entry.SubPlaceholder,
                                       &*entry.AdmobData);
                 log("Buffer Entry Admob Done");
             } else if (entry.MaxAdData && !entry.AdmobData) {
                 log("Buffer Entry Max Done");
-                Zorvanta_AppsFlyer::trackMaxRevenue(*entry.MaxAdData, FirebaseManager::ToString(entry.AdFormat));
+                Zorvanta_AppsFlyer::trackMaxRevenue(*entry.MaxAdData, entry.AdFormat);
                 firebase.logMaxAdData(entry.AdStatus, entry.AdFormat, placement, entry.SubPlaceholder,
                                       &*entry.MaxAdData);
             } else {
@@ -116,8 +121,4 @@ void Zorvanta::UpdateAds() {
             AddRevenue(value, format);
         }
     }
-    // The services coming up later release what was buffered after the menu's flush.
-    const bool ready = ServicesReady();
-    if (ready && !servicesWereReady_ && menuFlushDone_ && !adDataList.empty()) pushBufferData();
-    servicesWereReady_ = ready;
 }

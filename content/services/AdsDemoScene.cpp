@@ -9,8 +9,10 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "platform/sdk/SdkRuntime.h"
+#include "services/AdmobBanners.h"
 #include "services/AdmobRVInter.h"
 #include "services/InterestitialsManager.h"
+#include "services/MaxBanners.h"
 #include "services/RVManager.h"
 #include "services/Zorvanta.h"
 
@@ -29,7 +31,10 @@ void EnsureLayer() {
     layer->SceneSwitchasyncOperation = std::make_shared<AsyncOperation>();
     const auto& s = platform::SdkRuntime::Get().settings;
     layer->ApplovinSdkKey = s.maxSdkKey;
+    layer->AdmobBannerID = s.admobUnits.banner;
     layer->AdmobBigBannerID = s.admobUnits.mediumRectangle;
+    layer->ApplovinBannerUnitID = s.maxUnits.banner;
+    layer->ApplovinBigBannerUnitID = s.maxUnits.mediumRectangle;
     layer->AdmobInterID = s.admobUnits.interstitial;
     layer->AdmobRVideoID = s.admobUnits.rewarded;
     layer->AdmobRVInterID = s.admobUnits.rewardedInterstitial;
@@ -37,6 +42,8 @@ void EnsureLayer() {
     layer->ApplovoinRewardedVideoUnitID = s.maxUnits.rewarded;
     go->AddComponent<InterestitialsManager>();
     go->AddComponent<RVManager>();
+    go->AddComponent<AdmobBanners>();
+    go->AddComponent<MaxBanners>();
     GameObject* rvInter = GameObject::Create("RVInterObj", &go->transform());
     rvInter->AddComponent<AdmobRVInter>();
     rvInter->SetActive(false);

@@ -13,11 +13,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/sdk/SdkRuntime.h"
+#include "services/AdmobBanners.h"
 #include "services/AdmobRVInter.h"
 #include "services/ByteBrewHelper.h"
 #include "services/InterestitialsManager.h"
+#include "services/MaxBanners.h"
 #include "services/NoInternetDialog.h"
 #include "services/OpenAdsManager.h"
+#include "services/QualityAdjuster.h"
 #include "services/RVManager.h"
 #include "services/Zorvanta.h"
 #include "services/Zorvanta_AppsFlyer.h"
@@ -113,6 +116,9 @@ void BuildSplash() {
     layerGo->AddComponent<OpenAdsManager>();
     layerGo->AddComponent<InterestitialsManager>();
     layerGo->AddComponent<RVManager>();
+    layerGo->AddComponent<AdmobBanners>();
+    layerGo->AddComponent<MaxBanners>();
+    layerGo->AddComponent<QualityAdjuster>();
     GameObject* rvInter = GameObject::Create("RVInterObj", &layerGo->transform());
     rvInter->AddComponent<AdmobRVInter>();
     rvInter->SetActive(false);

@@ -19,7 +19,7 @@ constexpr float kAsyncProgressPerFrame = 0.3f;
 }  // namespace
 
 void Time::Reset() {
-    s_deltaTime = s_unscaledDeltaTime = 0.0f;
+    s_deltaTime = s_unscaledDeltaTime = s_smoothDeltaTime = 0.0f;
     s_fixedDeltaTime = 0.02f;
     s_maximumDeltaTime = 1.0f / 3.0f;
     s_timeScale = 1.0f;
@@ -584,6 +584,9 @@ void Engine::Step(float unscaledDelta) {
     // at most maximumDeltaTime of fixed steps.
     Time::s_deltaTime = std::min(dt * Time::s_timeScale, Time::s_maximumDeltaTime);
     Time::s_time += Time::s_deltaTime;
+    Time::s_smoothDeltaTime = Time::s_smoothDeltaTime == 0.0f
+                                  ? Time::s_deltaTime
+                                  : Time::s_smoothDeltaTime + 0.2f * (Time::s_deltaTime - Time::s_smoothDeltaTime);
 
     engine::Device::PollLowMemoryWarnings(Time::s_realtime);
     RunStarts();

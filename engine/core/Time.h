@@ -10,6 +10,8 @@ class Time {
 public:
     static float deltaTime() { return s_inFixedStep ? s_fixedDeltaTime : s_deltaTime; }
     static float unscaledDeltaTime() { return s_unscaledDeltaTime; }
+    // `deltaTime` smoothed over recent frames (each frame moves it a fifth of the way to the new value).
+    static float smoothDeltaTime() { return s_smoothDeltaTime; }
     static float fixedDeltaTime() { return s_fixedDeltaTime; }
     static void SetFixedDeltaTime(float value) { s_fixedDeltaTime = value > 0.0001f ? value : 0.0001f; }
     static float fixedTime() { return static_cast<float>(s_fixedTime); }
@@ -32,6 +34,7 @@ private:
 
     static inline float s_deltaTime = 0.0f;
     static inline float s_unscaledDeltaTime = 0.0f;
+    static inline float s_smoothDeltaTime = 0.0f;
     static inline float s_fixedDeltaTime = 0.02f;
     static inline float s_maximumDeltaTime = 1.0f / 3.0f;
     static inline float s_timeScale = 1.0f;

@@ -66,6 +66,7 @@ void ReadJson(const nlohmann::json& j, DeviceProfile& p) {
     ReadPositiveField(j, "height", p.height);
     if (int freeMemory = p.freeMemoryMB; json::ReadField(j, "freeMemoryMB", freeMemory))
         p.freeMemoryMB = std::max(0, freeMemory);
+    if (int heap = p.managedHeapMB; json::ReadField(j, "managedHeapMB", heap)) p.managedHeapMB = std::max(0, heap);
 
     if (float level = p.batteryLevel; json::ReadField(j, "batteryLevel", level)) {
         if (level > 1.0f) Debug::LogWarning("[device] profile batteryLevel above 1 is taken as full");
@@ -94,6 +95,7 @@ nlohmann::json DeviceProfile::ToJson() const {
     nlohmann::json j = {
         {"systemMemoryMB", systemMemoryMB},
         {"freeMemoryMB", freeMemoryMB},
+        {"managedHeapMB", managedHeapMB},
         {"graphicsMemoryMB", graphicsMemoryMB},
         {"processorCount", processorCount},
         {"batteryLevel", batteryLevel},

@@ -5,6 +5,7 @@
 // JSON keys (all optional; an absent or ill-typed key keeps its default, unknown keys are ignored):
 //   systemMemoryMB      int     4096
 //   freeMemoryMB        int     2048
+//   managedHeapMB       int     256, memory the game process holds
 //   graphicsMemoryMB    int     1024
 //   processorCount      int     4
 //   batteryLevel        number  -1 = unknown (desktop). 0..1 otherwise; above 1 is clamped, below 0 is unknown.
@@ -44,6 +45,7 @@ struct DeviceProfile {
 
     int systemMemoryMB = 4096;
     int freeMemoryMB = 2048;
+    int managedHeapMB = 256;
     int graphicsMemoryMB = 1024;
     int processorCount = 4;
     float batteryLevel = kUnknownBattery;

@@ -6,6 +6,7 @@ namespace engine {
 
 int SystemInfo::systemMemorySize() { return Device::profile().systemMemoryMB; }
 int SystemInfo::freeMemoryMB() { return Device::profile().freeMemoryMB; }
+long long SystemInfo::managedHeapBytes() { return static_cast<long long>(Device::profile().managedHeapMB) * 1024 * 1024; }
 int SystemInfo::graphicsMemorySize() { return Device::profile().graphicsMemoryMB; }
 int SystemInfo::processorCount() { return Device::profile().processorCount; }
 float SystemInfo::batteryLevel() { return Device::profile().batteryLevel; }

@@ -13,6 +13,8 @@ class SystemInfo {
 public:
     static int systemMemorySize();
     static int freeMemoryMB();
+    // Memory the game process holds, in bytes.
+    static long long managedHeapBytes();
     static int graphicsMemorySize();
     static int processorCount();
     static float batteryLevel();

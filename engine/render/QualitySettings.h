@@ -20,6 +20,11 @@ struct QualityLevel {
     int shadowResolution = 1024;  // texels per side of the sun's shadow map
     bool facades = true;          // windows, floors and roof edges drawn on buildings; water that moves
     bool sky = true;              // a sky gradient with the sun instead of one clear colour
+    // Read by the renderer where it can; kept for the settings the device tiers set.
+    float shadowNearPlaneOffset = 3.0f;
+    int shadowCascades = 2;
+    int textureMipmapLimit = 0;
+    bool anisotropicFiltering = true;
 };
 
 struct QualityData {

@@ -201,6 +201,7 @@ void AdNetworkSim::ShowView(Network network, AdFormat format, ShowHandlers handl
     auto& s = state(network);
     ++s.shows[static_cast<int>(format)];
     s.viewShown[static_cast<int>(format)] = true;
+    s.viewHandlers[static_cast<int>(format)] = handlers;
     engine::Debug::Log(Tag(network) + "test " + ToString(format) + " shown");
     const auto& ads = SdkRuntime::Get().settings.ads;
     MainThreadQueue::PostToMain([handlers, micros = ads.testRevenueMicros / 10, currency = ads.currency] {
@@ -213,6 +214,13 @@ void AdNetworkSim::HideView(Network network, AdFormat format) {
     auto& shown = state(network).viewShown[static_cast<int>(format)];
     if (shown) engine::Debug::Log(Tag(network) + "test " + ToString(format) + " hidden");
     shown = false;
+}
+
+void AdNetworkSim::ClickView(Network network, AdFormat format) {
+    const auto& s = state(network);
+    if (!s.viewShown[static_cast<int>(format)]) return;
+    auto clicked = s.viewHandlers[static_cast<int>(format)].clicked;
+    if (clicked) MainThreadQueue::PostToMain(std::move(clicked));
 }
 
 bool AdNetworkSim::viewShown(Network network, AdFormat format) const {

@@ -55,6 +55,8 @@ public:
     void ShowView(Network network, AdFormat format, ShowHandlers handlers);
     void HideView(Network network, AdFormat format);
     bool viewShown(Network network, AdFormat format) const;
+    // The player taps the banner or medium rectangle on screen (nothing when it is not shown).
+    void ClickView(Network network, AdFormat format);
 
     // The ad on screen, if any.
     bool showing() const { return current_.has_value(); }
@@ -88,6 +90,7 @@ private:
         std::array<int, kFormatCount> loads{};
         std::array<int, kFormatCount> shows{};
         std::array<bool, kFormatCount> viewShown{};
+        std::array<ShowHandlers, kFormatCount> viewHandlers{};
     };
     struct Shown {
         Network network;

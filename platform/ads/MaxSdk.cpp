@@ -25,6 +25,7 @@ struct MaxState : engine::EngineService {
     std::set<std::pair<int, std::string>> ready;
     std::map<std::string, BannerPosition> views;
     std::set<std::string> created;
+    std::map<std::string, std::string> extras;
 };
 
 FormatEvents& EventsOf(AdFormat format) {
@@ -109,6 +110,7 @@ void ShowView(AdFormat format, const std::string& unitId) {
     h.paid = [format, unitId](long long micros, const std::string&) {
         EventsOf(format).OnAdRevenuePaidEvent.Raise(unitId, InfoFor(unitId, format, micros / 1e6));
     };
+    h.clicked = [format, unitId] { EventsOf(format).OnAdClickedEvent.Raise(unitId, InfoFor(unitId, format)); };
     AdNetworkSim::Get().ShowView(Network::Max, format, std::move(h));
 }
 
@@ -145,7 +147,15 @@ bool MaxSdk::IsRewardedAdReady(const std::string& unitId) { return Ready(AdForma
 void MaxSdk::ShowRewardedAd(const std::string& unitId, const std::string& placement) { Show(AdFormat::Rewarded, unitId, placement); }
 
 void MaxSdk::CreateBanner(const std::string& unitId, BannerPosition position) { CreateView(AdFormat::Banner, unitId, position); }
-void MaxSdk::SetBannerExtraParameter(const std::string&, const std::string&, const std::string&) {}
+void MaxSdk::SetBannerExtraParameter(const std::string& unitId, const std::string& key, const std::string& value) {
+    MaxState::Get().extras[unitId + "/" + key] = value;
+}
+std::string MaxSdk::bannerExtra(const std::string& unitId, const std::string& key) {
+    const auto& extras = MaxState::Get().extras;
+    const auto it = extras.find(unitId + "/" + key);
+    return it == extras.end() ? std::string() : it->second;
+}
+bool MaxSdk::viewCreated(const std::string& unitId) { return MaxState::Get().created.count(unitId) > 0; }
 void MaxSdk::ShowBanner(const std::string& unitId) { ShowView(AdFormat::Banner, unitId); }
 void MaxSdk::HideBanner(const std::string&) { AdNetworkSim::Get().HideView(Network::Max, AdFormat::Banner); }
 void MaxSdk::DestroyBanner(const std::string& unitId) {

@@ -91,6 +91,8 @@ public:
     // State of the stand-in, for tests.
     static bool hasUserConsent();
     static bool mediationDebuggerShown();
+    static std::string bannerExtra(const std::string& unitId, const std::string& key);
+    static bool viewCreated(const std::string& unitId);
 };
 
 }  // namespace platform::max

@@ -92,7 +92,9 @@ AdFormat BannerView::format() const {
     return size_ == AdSize::MediumRectangle() ? AdFormat::MediumRectangle : AdFormat::Banner;
 }
 
-void BannerView::LoadAd(const AdRequest&) {
+void BannerView::LoadAd(const AdRequest& request) {
+    request_ = request;
+    collapsible_ = request.Extras.count("collapsible") > 0;
     std::weak_ptr<BannerView> weak = weak_from_this();
     AdNetworkSim::Get().Load(Network::AdMob, format(), [weak](bool ok, const std::string& error) {
         auto view = weak.lock();
@@ -114,6 +116,13 @@ void BannerView::Show() {
     };
     h.paid = [weak](long long micros, const std::string& currency) {
         if (auto v = weak.lock()) v->OnAdPaid.Invoke(AdValue{micros, currency, 1});
+    };
+    // A tap opens the advertiser's page, which the SDK reports as "opened" after the click.
+    h.clicked = [weak] {
+        if (auto v = weak.lock()) {
+            v->OnAdClicked.Invoke();
+            v->OnAdFullScreenContentOpened.Invoke();
+        }
     };
     AdNetworkSim::Get().ShowView(Network::AdMob, format(), std::move(h));
 }

@@ -4,6 +4,7 @@
 // per-ad callback lists, raised on the main thread (the SDK's main-thread option is on by design here). The
 // behaviour behind them is AdNetworkSim's. Unit ids are passed in and never logged.
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +34,9 @@ struct Reward {
 };
 
 struct InitializationStatus {};
-struct AdRequest {};
+struct AdRequest {
+    std::map<std::string, std::string> Extras;
+};
 
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
 
@@ -137,6 +140,7 @@ public:
     bool IsCollapsible() const { return collapsible_; }
     void SetCollapsible(bool value) { collapsible_ = value; }
     bool visible() const { return visible_; }
+    const AdRequest& lastRequest() const { return request_; }
 
     engine::Action<> OnBannerAdLoaded;
     engine::Action<LoadAdError> OnBannerAdLoadFailed;
@@ -151,6 +155,7 @@ private:
     std::string unitId_;
     AdSize size_;
     AdPosition position_;
+    AdRequest request_;
     bool collapsible_ = false;
     bool loaded_ = false;
     bool visible_ = false;

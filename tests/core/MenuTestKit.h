@@ -20,7 +20,9 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/analytics/AnalyticsLog.h"
 #include "platform/sdk/SdkRuntime.h"
+#include "services/AdmobBanners.h"
 #include "services/InterestitialsManager.h"
+#include "services/MaxBanners.h"
 #include "services/PlaceholderReader.h"
 #include "services/RVManager.h"
 #include "services/Zorvanta.h"
@@ -69,6 +71,8 @@ public:
         layer_ = go->AddComponent<Zorvanta>();
         go->AddComponent<InterestitialsManager>();
         go->AddComponent<RVManager>();
+        go->AddComponent<AdmobBanners>();
+        go->AddComponent<MaxBanners>();
         // Kept away from the splash scene's held main-menu load.
         layer_->SceneSwitchasyncOperation = std::make_shared<engine::AsyncOperation>();
         engine::DontDestroyOnLoad(go);

@@ -12,8 +12,10 @@
 #include "platform/ads/MaxSdk.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/sdk/SdkRuntime.h"
+#include "services/AdmobBanners.h"
 #include "services/AdmobRVInter.h"
 #include "services/InterestitialsManager.h"
+#include "services/MaxBanners.h"
 #include "services/LayerClock.h"
 #include "services/OpenAdsManager.h"
 #include "services/PlaceholderReader.h"
@@ -61,6 +63,8 @@ public:
         layer_->SceneSwitchasyncOperation = std::make_shared<engine::AsyncOperation>();
         go->AddComponent<InterestitialsManager>();
         go->AddComponent<RVManager>();
+        go->AddComponent<AdmobBanners>();
+        go->AddComponent<MaxBanners>();
         engine::GameObject* rvInter = engine::GameObject::Create("RVInterObj", &go->transform());
         rvInter->AddComponent<AdmobRVInter>();
         rvInter->SetActive(false);

@@ -145,7 +145,8 @@ TEST_F(AdManagersTest, MaxNotReadyFallsOverToAdmobAndReportsTheMaxMiss) {
     EXPECT_TRUE(ads.layer().ShowInterestitial(Placement::GamePlay, "GamePlay"));
     EXPECT_EQ(AdLayer::sim().shows(Network::AdMob, AdFormat::Interstitial), 1);
     EXPECT_EQ(AdLayer::sim().shows(Network::Max, AdFormat::Interstitial), 0);
-    EXPECT_EQ(Logged("Ad Status: AdFailedToShowIsNull Interestitial Max"), 1);
+    EXPECT_EQ(Logged("Max Data Log Successful for ByteBrew for AdStatus AdFailedToShowIsNull") +
+                  Logged("Max Data Log Successful for Firebase for AdStatus AdFailedToShowIsNull"), 1);
     EXPECT_EQ(Logged("Trying to Show Admob on Max FailOver."), 1);
 }
 

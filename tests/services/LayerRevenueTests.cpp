@@ -109,10 +109,11 @@ TEST_F(LayerTest, TheBufferFlushesInOrderAndLaterWhenTheServicesComeUp) {
     platform::admob::AdValue value{2000, "USD", 1};
     layer().setBufferDataObjs(AdData(Status::AdPaid, Format::Interestitial, Placement::Shop, "paid", value, std::nullopt));
     engine::Debug::ClearCapture();
+    FirebaseManager::Instance().FirebaseOkToUse = true;
     layer().pushBufferData();
-    const int menu = LineOf("ShowAdRequested Banner Menu sub Admob");
+    const int menu = LineOf("AdStatus: ShowAdRequested, Placeholder: Menu, SubPlaceholder: sub for Fomrat Banner");
     const int error = LineOf("Error while Logging Caches Data");
-    const int paid = LineOf("Ad Status: AdPaid Interestitial Shop paid Admob");
+    const int paid = LineOf("for Firebase for AdStatus AdPaid: Placeholder: Shop: SubPlaceholder: paid");
     EXPECT_GE(menu, 0);
     EXPECT_GT(error, menu);
     EXPECT_GT(paid, error) << "the failing entry is logged and the next one sent, with its own placement";
@@ -125,9 +126,9 @@ TEST_F(LayerTest, TheBufferFlushesInOrderAndLaterWhenTheServicesComeUp) {
     auto* af = engine::GameObject::Create("Zorvanta_AppsFlyer")->AddComponent<Zorvanta_AppsFlyer>();
     af->isAppsFlyerInitialized = true;
     engine::Debug::ClearCapture();
-    AdLayer::Step(1);
+    layer().OnAnalyticsServiceReady();  // what the conversion reply and the second service's start call
     EXPECT_TRUE(layer().adDataList.empty());
-    EXPECT_EQ(Logged("ShowAdRequested Banner Selection sub Admob"), 1);
+    EXPECT_EQ(Logged("AdStatus: ShowAdRequested, Placeholder: Selection, SubPlaceholder: sub"), 1);
 }
 
 TEST_F(LayerTest, TheBufferKeepsTheNewestFiveHundred) {
