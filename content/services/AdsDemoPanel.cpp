@@ -89,4 +89,20 @@ void AdsDemoPanel::ShowMediumRectangle() {
     Note("medium rectangle asked for");
 }
 
+void AdsDemoPanel::ShowStandardBanner() {
+    Zorvanta* layer = Zorvanta::Instance();
+    if (!layer) return;
+    layer->ShowBanner(ZorvantaPlaceholders::Menu, "AdsDemo", platform::admob::AdSize::Banner(),
+                      platform::admob::AdPosition::Bottom, platform::max::BannerPosition::BottomCenter, false);
+    Note("banner asked for");
+}
+
+void AdsDemoPanel::HideBanners() {
+    Zorvanta* layer = Zorvanta::Instance();
+    if (!layer) return;
+    layer->hideBanner();
+    layer->hideBigBanner();
+    Note("banners hidden");
+}
+
 }  // namespace content::services

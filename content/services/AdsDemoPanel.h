@@ -30,6 +30,8 @@ public:
     void ShowRewarded(ZorvantaPlaceholders placement);
     void ShowRewardedInterstitial();
     void ShowMediumRectangle();
+    void ShowStandardBanner();
+    void HideBanners();
 
     void Start() override;
     void Update() override;

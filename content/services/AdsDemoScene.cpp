@@ -69,6 +69,8 @@ void BuildAdsDemo() {
         {"RewardedReward", "Rewarded Reward", [](AdsDemoPanel& p) { p.ShowRewarded(Placement::Reward); }},
         {"RewardedInter", "Rewarded interstitial", [](AdsDemoPanel& p) { p.ShowRewardedInterstitial(); }},
         {"MedRect", "Medium rectangle", [](AdsDemoPanel& p) { p.ShowMediumRectangle(); }},
+        {"Banner", "Banner", [](AdsDemoPanel& p) { p.ShowStandardBanner(); }},
+        {"HideBanners", "Hide banners", [](AdsDemoPanel& p) { p.HideBanners(); }},
     };
     float y = 200;
     for (const Entry& e : entries) {

@@ -21,6 +21,7 @@
 #include "services/NoInternetDialog.h"
 #include "services/OpenAdsManager.h"
 #include "services/QualityAdjuster.h"
+#include "services/RemoteValues.h"
 #include "services/RVManager.h"
 #include "services/Zorvanta.h"
 #include "services/Zorvanta_AppsFlyer.h"
@@ -133,6 +134,7 @@ void BuildSplash() {
     appsFlyer->SetActive(false);
     layer->AppsFlyerObj = appsFlyer;
     layer->NoInternetDialog_ = BuildNoInternetDialog(layerGo->transform());
+    GameObject::Create("RemoteValues")->AddComponent<RemoteValues>()->initialiseOnStart = true;
 
     GameObject::Create("Main Camera")->AddComponent<TargetFrameRateSetter>();
     GameObject* canvasGo = GameObject::CreateWith<RectTransform>("SplashCanvas");

@@ -9,12 +9,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/storage/File.h"
+#include "platform/analytics/FirebaseRemoteConfig.h"
 #include "platform/analytics/AnalyticsLog.h"
 #include "platform/analytics/AppsFlyer.h"
 #include "platform/analytics/ByteBrew.h"
 #include "services/ByteBrewHelper.h"
 #include "services/FirebaseManager.h"
 #include "services/QualityAdjuster.h"
+#include "services/RemoteValues.h"
 #include "services/Zorvanta_AppsFlyer.h"
 #include "tests/engine/testing/World.h"
 #include "tests/services/AdLayerFixture.h"
@@ -198,6 +201,19 @@ TEST_F(AnalyticsTest, TheSecondServiceStartingReleasesTheBuffer) {
     AdLayer::Step(2);
     EXPECT_TRUE(layer().adDataList.empty());
     EXPECT_EQ(Events("firebase", "ShowAdRequested").size(), 1u);
+}
+
+TEST(RemoteValuesTest, TheShopTutorialAnswerFollowsTheRemoteValueOnceInitialised) {
+    engine::testing::World world;
+    ASSERT_TRUE(engine::File::WriteAllTextAtomic(
+        engine::Path::Combine(world.dataDir(), platform::firebase::FirebaseRemoteConfig::kServerFile),
+        R"({"firebase": {"isShopTutorial": "false"}})"));
+    auto* values = engine::GameObject::Create("RemoteValues")->AddComponent<RemoteValues>();
+    EXPECT_TRUE(values->isShopTutorial()) << "true before the holder is initialised";
+    values->initialiseOnStart = true;
+    world.AdvanceSeconds(3.0f);
+    ASSERT_TRUE(values->is_initialized);
+    EXPECT_FALSE(values->isShopTutorial());
 }
 
 TEST(LtvRecordTest, OnlyACompleteRecordOfNumbersParses) {
