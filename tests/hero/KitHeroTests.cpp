@@ -443,7 +443,7 @@ TEST(KitWebTest, APedestrianScoresFortyWithOneTextAndIsKnockedOut) {
     auto* pedestrian = npc->AddComponent<DestroyablePedestrian>();
     w.s.world.StepFrames(1);
     w.Throw({0.35f, 1.3f, 7.0f});
-    ASSERT_TRUE(w.s.StepUntil([&] { return pedestrian->isDead; }, 2.0f));
+    ASSERT_TRUE(w.s.StepUntil([&] { return pedestrian->isKilled; }, 2.0f));
     EXPECT_EQ(Popups(), 1);
     w.s.world.AdvanceSeconds(4.0f);
     EXPECT_EQ(manager->creditedPoints(), 40);
