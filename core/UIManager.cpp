@@ -1,6 +1,7 @@
 #include "core/UIManager.h"
 
 #include "city/DriveVehicleScript.h"
+#include "city/QuestDriveableVehicle.h"
 #include "core/HelperFunctionsTQ.h"
 #include "core/LocalGameManager.h"
 #include "core/EnableDisableCP.h"

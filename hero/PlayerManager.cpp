@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "hero/CharacterInventory.h"
 #include "hero/FlyingAbility.h"
 #include "hero/Health.h"
 #include "hero/PlayerHealth.h"
@@ -261,6 +262,22 @@ void PlayerManager::UpdateControlValues(bool inVehicle, Transform* vehicle) {
     playerState = Player::robot;
     activePlayerVehicle = nullptr;
     if (UIManager* ui = UIManager::instance.get()) ui->ResetRobotJoyStickInputs();
+}
+
+void PlayerManager::DisableRobotMovement() {
+    if (playerState != Player::robot) return;
+    if (UIManager* ui = UIManager::instance.get()) {
+        ui->ResetSprintInput();
+        ui->ResetRobotJoyStickInputs();
+    }
+}
+
+void PlayerManager::EquipRifleIfNotEquipped() {
+    engine::GameObject* hero = robot.get();
+    auto* inventory = hero ? hero->GetComponentInChildren<QRV::CharacterInventory>(true) : nullptr;
+    if (!inventory) return;
+    if (inventory->currentWeapon && inventory->currentWeapon->weaponIdShop == "RF0") return;
+    inventory->EquipWeaponByID(std::string("RF0"));
 }
 
 std::string_view PlayerManager::PlayerName(Player player) {

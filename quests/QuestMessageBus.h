@@ -1,12 +1,12 @@
 #pragma once
-// The quest package's message bus as the game sends to it: composite messages "Category:Message", with the
-// object that sends them when there is one. Until the quest subsystem lands the bus logs and announces what was
-// sent, so the quests (and tests) can follow it.
+// The game's side of the quest package's message bus: composite messages "Name:Param", with the sending object
+// or none. Each send is also announced on `messageSentEvent`, which tests and the HUD may follow.
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "platform/quest/MessageBus.h"
 
 class QuestMessageBus {
 public:
@@ -14,9 +14,10 @@ public:
 
     static inline engine::Event<const std::string&> messageSentEvent;
 
-    static void Send(const std::string& compositeMessage, engine::GameObject* sender = nullptr) {
+    static void Send(const std::string& compositeMessage, engine::Object* sender = nullptr) {
         engine::Debug::Log("[quests] message \"" + compositeMessage + "\"" +
-                           (sender ? " from " + sender->name() : std::string()));
+                           (sender ? " from " + std::string(sender->name()) : std::string()));
         if (messageSentEvent.HasSubscribers()) messageSentEvent.Raise(compositeMessage);
+        platform::quest::MessageBus::Send(compositeMessage, sender);
     }
 };

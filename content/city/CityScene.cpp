@@ -1,7 +1,7 @@
 // "OpenWorld 1", the city. This file lists the scene's instances and wires them together; it builds no object
 // itself. Every object is a prefab registered from a file of the subsystem that owns it: content/core (the
 // scene manager, the HUD and its canvases, messages, floating texts, pickups, the persistent managers),
-// content/hero (the hero, his camera and weapons, the practice dummies), content/city (the generated streets, traffic, pedestrians and street props), content/quests (the mode object sets),
+// content/hero (the hero, his camera and weapons, the practice dummies), content/city (the generated streets, traffic, pedestrians and street props), content/quests (the mode object sets and the open-world quests),
 // content/services (the ad break). New objects get a prefab file in their subsystem's folder and a `Place`
 // line here, with whatever wiring they need below it.
 //
@@ -19,6 +19,7 @@
 #include "content/hero/PlayerManagerPrefab.h"
 #include "content/hero/WeaponsPrefab.h"
 #include "content/shop/ShopPrefab.h"
+#include "content/quests/OpenWorldQuests.h"
 #include "content/sidegame/SecretModeHud.h"
 #include "core/GamePlayManager.h"
 #include "core/LocalGameManager.h"
@@ -100,6 +101,8 @@ void BuildCity() {
     ui.m_QuestManagerCanvasGroup = Canvas(questManager);
     ui.m_QuestManagerCanvasGroupCM = Canvas(questManagerCM);
     ui.tutorialCanvas = Canvas(tutorial);
+    quests::WireOpenWorldQuests(openWorldMode, environment.GetComponent<CityMap>()->layout, home,
+                                {&quest, &questManager, &hud});
     const Pose& hospital = environment.GetComponent<CityMap>()->layout.landmarks.hospitalRespawn;
     GameObject& playerManager = hero::PlacePlayerManager(player, camera, gameplay,
                              {home, environment.GetComponent<CityMap>()->layout.landmarks.home.yaw, hospital.position,

@@ -1,7 +1,11 @@
-// The mode object sets, each with its quest managers; the scene manager switches on the one of the mode.
+// The mode object sets, each with its quest managers; the scene manager switches on the one of the mode. The
+// open-world manager's object also carries the player's quest journal and the reward sequence's timing; its
+// givers, spawners and HUD are wired by the scene (content/quests/OpenWorldQuests.h).
 #include "content/ContentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "platform/quest/QuestJournal.h"
 #include "quests/MegaMissionManager.h"
+#include "quests/PlayerRewardsAndEffectsAfterQuestComplete.h"
 #include "quests/QuestManagerScript.h"
 #include "quests/QuestManagerScriptCareerMode.h"
 
@@ -11,7 +15,10 @@ namespace {
 using engine::GameObject;
 
 const bool openWorld = ContentRegistry::AddPrefab({"OpenWorldMode", [](GameObject& root) {
-    GameObject::Create("QuestManager", &root.transform())->AddComponent<QuestManagerScript>();
+    GameObject* manager = GameObject::Create("QuestManager", &root.transform());
+    auto* quests = manager->AddComponent<QuestManagerScript>();
+    quests->playerQuestJournal = manager->AddComponent<platform::quest::QuestJournal>();
+    manager->AddComponent<PlayerRewardsAndEffectsAfterQuestComplete>();
     root.SetActive(false);
 }});
 

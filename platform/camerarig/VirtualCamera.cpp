@@ -39,6 +39,7 @@ Quaternion VirtualCamera::TargetRotation(const Vector3& from) const {
 }
 
 void VirtualCamera::LateUpdate() {
+    if (auto* camera = gameObject().GetComponent<engine::Camera>()) camera->farClipPlane = m_Lens.FarClipPlane;
     blendElapsed_ = std::min(blendTime, blendElapsed_ + engine::Time::unscaledDeltaTime());
     const float t = std::clamp(blend(), 0.0f, 1.0f);
     const Vector3 target = TargetPosition();

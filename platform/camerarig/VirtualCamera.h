@@ -16,6 +16,11 @@
 
 namespace platform::camerarig {
 
+// The lens of a virtual camera; its far clip plane goes to the camera it carries each frame.
+struct LensSettings {
+    float FarClipPlane = 1000.0f;
+};
+
 class VirtualCamera : public engine::MonoBehaviour {
 public:
     static constexpr float kDepth = 10.0f;
@@ -24,6 +29,7 @@ public:
     engine::Ref<engine::Transform> lookAt;
     engine::Vector3 followOffset{0.0f, 2.0f, -4.0f};
     float blendTime = 0.5f;
+    LensSettings m_Lens;
 
     void Awake() override;
     void OnEnable() override;

@@ -21,6 +21,7 @@
 #include "platform/analytics/FirebaseRemoteConfig.h"
 #include "quests/QuestContentPanel.h"
 #include "quests/QuestManagerScript.h"
+#include "city/QuestDriveableVehicle.h"
 #include "quests/QuestMessageBus.h"
 #include "quests/QuestScript.h"
 #include "services/RemoteValues.h"
@@ -163,7 +164,7 @@ TEST_F(CityTest, EnteringTheActiveQuestsCarStopsTheGetInPulseAndAnotherCarDoesNo
     GameObject* questCar = GameObject::Create("QuestCar");
     GameObject* otherCar = GameObject::Create("OtherCar");
     auto* quest = GameObject::Create("Quest")->AddComponent<QuestScript>();
-    quest->questVehicle = questCar;
+    quest->questVehicle = questCar->AddComponent<QuestDriveableVehicle>();
     QuestScript::questEnabledEvent.Raise(quest);
     ui.GetInVehiclePrompt(PlayerKind::robot, true);
     world.StepFrames(2);
@@ -236,7 +237,7 @@ TEST_F(CityTest, RewardClaimedCreditsSevenThousandAfterThePopupAndHandsBack) {
     ui.RewardClaimed();
     EXPECT_FALSE(ui.rewardUIObject->activeSelf());
     EXPECT_EQ(city.gameplayCanvas->alpha(), 1.0f);
-    EXPECT_EQ(QuestManagerScript::instance->afterShopCount, 1) << "before remote values the shop tutorial is on";
+    EXPECT_TRUE(QuestManagerScript::instance->questCompleted) << "before remote values the shop tutorial is on";
     world.AdvanceSeconds(3.9f);
     EXPECT_EQ(Coins(), before);
     world.AdvanceSeconds(0.2f);

@@ -130,7 +130,8 @@ protected:
 TEST_F(RespawnTest, SevenSecondsAfterDeathTheHeroIsBackAtTheHospitalAliveWithTheQuestFailed) {
     EXPECT_NEAR(hero->transform().position().x, 5.0f, 1e-4f) << "home when the scene wakes";
     auto* quests = GameObject::Create("QuestManager")->AddComponent<QuestManagerScript>();
-    quests->currentQuest = GameObject::Create("Rescue")->AddComponent<QuestScript>();
+    quests->activeCustomQuest = GameObject::Create("RescueQuest")->AddComponent<QuestScript>();
+    quests->activeCustomQuest->questName = "Rescue";
     std::vector<std::string> order;
     auto respawned = PlayerSpawnScript::playerRespawnedAfterDeathEvent.Subscribe([&] {
         order.push_back(hero->transform().position().x < -79.0f ? "respawned at hospital" : "respawned elsewhere");
