@@ -1,0 +1,60 @@
+// The real program in the city, free play from a fresh data folder: the first call is answered, its lines
+// tapped through, and the hero walks into the quest location; a second run on the same folder plays quest 0.
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/engine/testing/ProgramRunner.h"
+
+namespace {
+
+class QuestEndToEndTest : public engine::testing::ProgramRunner {
+protected:
+    QuestEndToEndTest() : ProgramRunner(ROOFTOP_BINARY, "rooftop-quests-e2e-") {}
+
+    nlohmann::json RunCity(const std::string& script) {
+        Write(dir / "script.txt", script);
+        const int rc = Run("--scene \"OpenWorld 1\" --script " + (dir / "script.txt").string() + " --dump-state " +
+                           (dir / "state.json").string());
+        EXPECT_EQ(rc, 0) << Read(dir / "out.txt");
+        return nlohmann::json::parse(Read(dir / "state.json"), nullptr, false);
+    }
+    static int Pref(const nlohmann::json& state, const char* key) {
+        const auto& prefs = state["preferences"];
+        return prefs.contains(key) ? prefs[key]["value"].get<int>() : -1;
+    }
+};
+
+// The call rings 6 s in, after the 15 s countdown; two giver lines, then the line after the opening.
+constexpr const char* kAnswer =
+    "0 wait-scene \"OpenWorld 1\"\n"
+    "23 tap QuestCanvas/QuestCallAndDialogue/CallPanel/Answer\n"
+    "24 tap QuestCanvas/QuestCallAndDialogue/Dialogue/Continue\n"
+    "25 tap QuestCanvas/QuestCallAndDialogue/Dialogue/Continue\n"
+    "27 tap QuestCanvas/QuestCallAndDialogue/Dialogue/Continue\n";
+
+TEST_F(QuestEndToEndTest, TheWeaponEquipQuestThenQuestZeroAdvanceTheSavedIndex) {
+    // The weapon-equip marker stands 7 m ahead of the start.
+    auto first = RunCity(std::string(kAnswer) + "28 axis Vertical 1\n29.2 axis Vertical 0\n36 quit\n");
+    ASSERT_FALSE(first.is_discarded());
+    const std::string out = Read(dir / "out.txt");
+    EXPECT_EQ(out.find("nothing to tap"), std::string::npos) << out;
+    EXPECT_EQ(Pref(first, "IsWeaponEquipQuestComplete"), 1) << out;
+    EXPECT_EQ(Pref(first, "CurrentQuestIndex"), 0);
+    EXPECT_NE(out.find("Level 1complete"), std::string::npos);
+
+    // Quest 0: the warehouse, 120 m down the street and across it.
+    auto second = RunCity(std::string(kAnswer) +
+                          "28 axis Vertical -1\n63.3 axis Vertical 0\n63.5 axis Horizontal 1\n"
+                          "64.28 axis Horizontal 0\n64.28 axis Vertical 1\n73 axis Vertical 0\n80 quit\n");
+    ASSERT_FALSE(second.is_discarded());
+    EXPECT_EQ(Pref(second, "CurrentQuestIndex"), 1) << Read(dir / "out.txt");
+    EXPECT_EQ(second["quests"]["heading"], "REACH THE WAREHOUSE");
+    EXPECT_TRUE(second["quests"]["questCompleted"].get<bool>());
+    EXPECT_DOUBLE_EQ(second["timeScale"].get<double>(), 1.0);
+}
+
+}  // namespace
