@@ -42,6 +42,7 @@ constexpr const char* kWeaponEquipPoint = "WeaponEquipPoint";
 // The weapon-equip marker stands this far ahead of the start, on the way to the practice range.
 constexpr float kWeaponEquipDistance = 7.0f;
 constexpr float kMarkerHeight = 3.0f;
+constexpr int kIgnoreRaycastLayer = 2;
 
 struct TemplateValues {
     std::string name, questName, description, afterCutsceneDialogue;
@@ -150,6 +151,7 @@ Prefab QuestTemplate(const TemplateValues& values, city::Pose location, std::opt
 
 void PlaceTrigger(const std::string& name, const Vector3& position) {
     GameObject* go = GameObject::Create(name);
+    go->SetLayer(kIgnoreRaycastLayer);  // shots and the camera pass through the trigger
     go->transform().SetPosition(position + Vector3(0, 1.5f, 0));
     auto* box = go->AddComponent<BoxCollider>();
     box->SetIsTrigger(true);

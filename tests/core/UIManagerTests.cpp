@@ -238,7 +238,8 @@ TEST_F(CityTest, RewardClaimedCreditsSevenThousandAfterThePopupAndHandsBack) {
     EXPECT_FALSE(ui.rewardUIObject->activeSelf());
     EXPECT_EQ(city.gameplayCanvas->alpha(), 1.0f);
     EXPECT_TRUE(QuestManagerScript::instance->questCompleted) << "before remote values the shop tutorial is on";
-    world.AdvanceSeconds(3.9f);
+    // The quest completion's slow motion (0.1 s at a tenth of the speed) holds scaled time back by 0.9 s.
+    world.AdvanceSeconds(3.9f + 0.9f);
     EXPECT_EQ(Coins(), before);
     world.AdvanceSeconds(0.2f);
     EXPECT_EQ(Coins() - before, 7000);

@@ -150,7 +150,7 @@ TEST_F(RespawnTest, SevenSecondsAfterDeathTheHeroIsBackAtTheHospitalAliveWithThe
     ASSERT_EQ(order, std::vector<std::string>{"respawned at hospital"});
     EXPECT_FALSE(manager->isLevelFailed);
     EXPECT_EQ(spawn->abortedQuestName, "Rescue");
-    EXPECT_EQ(quests->currentQuest.get(), nullptr);
+    EXPECT_EQ(quests->activeCustomQuest.get(), nullptr);
     world.StepFrames(2);
     EXPECT_EQ(Heading("OnScreenMessageMid")->text, "Rescue FAILED!");
 
