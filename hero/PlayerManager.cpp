@@ -3,9 +3,16 @@
 #include <cmath>
 
 #include "city/CarController.h"
+#include "city/CarControlsBtnHandlers.h"
+#include "city/CopCarTarget.h"
 #include "city/DriveVehicleScript.h"
+#include "city/WantedLevelManager.h"
+#include "core/GlobalGameManager.h"
+#include "core/Singleton.h"
 #include "core/UIManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/ButtonHandler.h"
+#include "engine/input/Joystick.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -14,6 +21,9 @@
 #include "hero/Health.h"
 #include "hero/PlayerHealth.h"
 #include "hero/TaviroCamera.h"
+#include "hero/Weapon.h"
+#include "quests/QuestManagerScript.h"
+#include "quests/QuestManagerScriptCareerMode.h"
 
 using engine::Transform;
 using engine::Vector3;
@@ -51,13 +61,31 @@ void PlayerManager::PlayerData::EnablePlayerStuff(bool enable) const {
         if (stuff) stuff->SetActive(enable);
 }
 
-void PlayerManager::OnEnable() {
-    engine::Time::SetTimeScale(1.0f);
-    inVehicle_ = DriveVehicleScript::playerInVehicleEvent.Subscribe(
-        this, [this](bool inVehicle, Transform* vehicle) { UpdateControlValues(inVehicle, vehicle); });
+void PlayerManager::Awake() {
+    instance = this;
+    if (!testing) setAccurateBike();
 }
 
-void PlayerManager::OnDisable() { inVehicle_.Reset(); }
+void PlayerManager::OnEnable() {
+    engine::Time::SetTimeScale(1.0f);
+    if (testing && robot)
+        if (auto* health = robot->GetComponent<QRV::Health>()) {
+            health->maxHealth = testMaxHealth;
+            health->currentHealth = testHealth;
+        }
+    inVehicle_ = DriveVehicleScript::playerInVehicleEvent.Subscribe(
+        this, [this](bool inVehicle, Transform* vehicle) { UpdateControlValues(inVehicle, vehicle); });
+    questComplete_ = QuestManagerScript::QuestCompleteEvent.Subscribe(
+        this, [this](QuestScript* quest) { ResetControllers(quest); });
+    careerQuestComplete_ = QuestManagerScriptCareerMode::QuestCompleteEvent.Subscribe(
+        this, [this](QuestScript* quest) { ResetControllers(quest); });
+}
+
+void PlayerManager::OnDisable() {
+    inVehicle_.Reset();
+    questComplete_.Reset();
+    careerQuestComplete_.Reset();
+}
 
 void PlayerManager::Start() {
     lastTransformationTimeStamp = engine::Time::realtimeSinceStartup();
@@ -100,6 +128,7 @@ void PlayerManager::EnablePlayer(Player playerToEnable) {
         }
         data.EnablePlayerStuff(true);
         data.player->SetActive(true);
+        if (data.EnableWantedLevelForPlayer) RetargetCops(*data.player);
         if (playerToEnable == Player::bike)
             if (auto* body = data.player->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(false);
         if (hasHealth && data.player.get() != leaving) WriteHealth(data.player.get(), health);
@@ -120,6 +149,7 @@ void PlayerManager::SetStartPlayer() {
         robot->SetActive(true);
         currentPlayer = &robot->transform();
         activePlayer = &robot->transform();
+        if (auto* cop = robot->GetComponent<CopCarTarget>()) activeCopCarTarget = cop->target;
     }
     activeCamera = robotCam;
     for (const auto& stuff : robotStuff)
@@ -193,7 +223,8 @@ bool PlayerManager::EnableVehicle(bool enable) {
         vehicle->transform().SetLocalEulerAngles(vehicleRotation);
         vehicle->SetActive(true);
     }
-    if (auto* car = vehicle->GetComponent<CarController>(); car && car->driveOnlyVehicle) return true;
+    auto* controller = vehicle->GetComponent<CarController>();
+    if (controller && controller->driveOnlyVehicle) return true;
     auto* body = vehicle->GetComponent<engine::Rigidbody>();
     if (!vehicle->activeInHierarchy() || !body || body->constraints() == 0) return false;
     body->SetIsKinematic(false);
@@ -206,8 +237,9 @@ void PlayerManager::LockCameraToPlayer() {
 }
 
 void PlayerManager::HardEndFlying() {
-    if (!robotController) return;
-    if (auto* flying = robotController->gameObject().GetComponent<QRV::FlyingAbility>()) flying->HardEndFlying();
+    QRV::FlyingAbility* flying = flyingAbility.get();
+    if (!flying && robotController) flying = robotController->gameObject().GetComponent<QRV::FlyingAbility>();
+    if (flying) flying->HardEndFlying();
 }
 
 void PlayerManager::ResetRobotRotationExceptY() {
@@ -289,4 +321,125 @@ std::string_view PlayerManager::PlayerName(Player player) {
         case Player::none: break;
     }
     return "none";
+}
+
+void PlayerManager::RetargetCops(engine::GameObject& player) {
+    auto* cop = player.GetComponent<CopCarTarget>();
+    if (!cop) return;
+    activeCopCarTarget = cop->target;
+    const GlobalGameManager* game = Singleton<GlobalGameManager>::Instance();
+    if (game && game->currentGameMode == CurrentMode::OPENWORLD && WantedLevelManager::instance)
+        WantedLevelManager::instance->UpdateCopVehicleTargets(&player.transform());
+}
+
+void PlayerManager::UpdateSpawnerPosition(Transform* newCamera) {
+    if (!trafficSpawner || !newCamera) return;
+    trafficSpawner->SetParent(newCamera, true);
+    trafficSpawner->SetPositionAndRotation(Vector3(), engine::Quaternion::identity);
+}
+
+void PlayerManager::DisableRobotMovement() {
+    if (playerState != Player::robot) return;
+    if (sprintButton) sprintButton->SetUpState();
+    if (robotJoyStick) {
+        engine::ui::PointerEventData release;
+        robotJoyStick->OnPointerUp(release);
+    }
+}
+
+void PlayerManager::DisableRobotMovement(bool /*inTrigger*/, Transform* /*triggeredVehicle*/) { DisableRobotMovement(); }
+
+void PlayerManager::EquipRifleIfNotEquipped() {
+    static const std::string kRifle = "RF0";
+    if (!cInventory && robot) cInventory = robot->GetComponent<QRV::CharacterInventory>();
+    if (!cInventory) return;
+    const QRV::Weapon* held = cInventory->currentWeapon.get();
+    if (held && held->weaponIdShop == kRifle) return;
+    cInventory->EquipWeaponByID(kRifle);
+}
+
+void PlayerManager::ResetCarControlValues() {
+    if (m_carControlsBtnHandler) m_carControlsBtnHandler->ResetInputs();
+}
+
+void PlayerManager::ResetControllers(QuestScript* /*quest*/) {
+    if (!bike) return;
+    if (auto* body = bike->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(false);
+}
+
+void PlayerManager::DisbalePlayerCam() { ENGINE_INVOKE(DCam, 1.0f); }
+
+void PlayerManager::DCam() {
+    if (robotCam) robotCam->SetEnabled(false);
+}
+
+void PlayerManager::setAccurateBike() {
+    if (!currentPlayer || !bike) return;
+    Transform& b = bike->transform();
+    b.SetPositionAndRotation(currentPlayer->position() + currentPlayer->up() * 2.0f, currentPlayer->rotation());
+}
+
+namespace {
+
+void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& list, bool show) {
+    for (const auto& go : list)
+        if (go) go->SetActive(show);
+}
+
+}  // namespace
+
+void PlayerManager::TransforPlayer() {
+    if (playerState != Player::robot) TransformToRobot();
+    else TransformToBike();
+}
+
+void PlayerManager::TransformToBike() {
+    if (!bike) return;
+    if (robot) SetPositionRotation(bike->transform(), robot->transform());
+    if (robot) robot->SetActive(false);
+    if (bikeCamera) bikeCamera->SetEnabled(true);
+    ShowAll(robotStuff, false);
+    bike->SetActive(true);
+    RetargetCops(*bike);
+    float health = 0.0f;
+    if (ReadHealth(robot.get(), health)) WriteHealth(bike.get(), health);
+    currentPlayer = &bike->transform();
+    ShowAll(bikeStuff, true);
+    playerState = Player::bike;
+}
+
+void PlayerManager::TransformToRobot() {
+    if (!robot) return;
+    if (bike) SetPositionRotation(robot->transform(), bike->transform());
+    if (kitCamera) kitCamera->SetActive(true);
+    if (bike) bike->SetActive(false);
+    ShowAll(bikeStuff, false);
+    robot->SetActive(true);
+    activeCamera = robotCam;
+    RetargetCops(*robot);
+    currentPlayer = &robot->transform();
+    ShowAll(robotStuff, true);
+    playerState = Player::robot;
+    float health = 0.0f;
+    if (ReadHealth(bike.get(), health)) WriteHealth(robot.get(), health);
+}
+
+void PlayerManager::TransformToCar() {
+    if (!car) return;
+    if (robot) SetPositionRotation(car->transform(), robot->transform());
+    if (robot) robot->SetActive(false);
+    if (bike) bike->SetActive(false);
+    if (carCamera) {
+        carCamera->transform().SetPositionAndRotation(car->transform().position(), car->transform().rotation());
+        carCamera->SetActive(true);
+        activeCamera = carCamera->GetComponent<engine::Camera>();
+    }
+    ShowAll(bikeStuff, false);
+    ShowAll(robotStuff, false);
+    car->SetActive(true);
+    float health = 0.0f;
+    if (ReadHealth(robot.get(), health)) WriteHealth(car.get(), health);
+    currentPlayer = &car->transform();
+    ShowAll(carStuff, true);
+    playerState = Player::car;
 }

@@ -27,6 +27,16 @@ class TaviroCamera;
 }
 
 class MaskAndSkinUpdater;
+class CarControlsBtnHandlers;
+class QuestScript;
+namespace engine {
+class ButtonHandler;
+class Joystick;
+}  // namespace engine
+namespace QRV {
+class CharacterInventory;
+class FlyingAbility;
+}  // namespace QRV
 
 class PlayerManager : public engine::MonoBehaviour {
 public:
@@ -51,7 +61,20 @@ public:
     std::vector<PlayerData> playerDataList;
     engine::Ref<engine::GameObject> robot;
     std::vector<engine::Ref<engine::GameObject>> robotStuff;
+    // Camera object the older switch activates when the hero returns.
+    engine::Ref<engine::GameObject> kitCamera;
     engine::Ref<QRV::TaviroController> robotController;
+    engine::Ref<QRV::FlyingAbility> flyingAbility;
+    engine::Ref<engine::ButtonHandler> sprintButton;
+    engine::Ref<engine::Joystick> robotJoyStick;
+    engine::Ref<engine::GameObject> bike;
+    std::vector<engine::Ref<engine::GameObject>> bikeStuff;
+    engine::Ref<engine::Behaviour> bikeCamera;
+    engine::Ref<CarControlsBtnHandlers> m_carControlsBtnHandler;
+    // The car of the older switch, its stuff and camera object.
+    engine::Ref<engine::GameObject> car;
+    std::vector<engine::Ref<engine::GameObject>> carStuff;
+    engine::Ref<engine::GameObject> carCamera;
     engine::Ref<engine::GameObject> minimapPlayer;
     // The traffic spawner's anchor, carried under the active camera.
     engine::Ref<engine::Transform> trafficSpawner;
@@ -70,10 +93,16 @@ public:
     engine::Vector3 vehicleRotation;
     // The playing hero's mask and skin applier, for the shop.
     engine::Ref<MaskAndSkinUpdater> maskAndMatUpdater;
+    // Test set-up: no bike placement at wake, the hero's health forced when enabled.
+    bool testing = false;
+    float testHealth = 50.0f;
+    float testMaxHealth = 50.0f;
+    // Looked up on the hero on first use.
+    engine::Ref<QRV::CharacterInventory> cInventory;
 
     static constexpr float kCameraLockTime = 0.05f;
 
-    void Awake() override { instance = this; }
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
@@ -89,6 +118,13 @@ public:
     void EnableRobot(bool enable);
     void EnableRobotAtPosition(engine::Transform& newTransform);
     void UpdateCurrentPlayer(engine::Transform* newPlayer);
+
+    // The older switch, kept beside EnablePlayer for a toggle button: it moves the player, the cameras, the
+    // stuff lists and the health, but neither `activePlayer` nor the event.
+    void TransforPlayer();
+    void TransformToBike();
+    void TransformToRobot();
+    void TransformToCar();
 
     // --- queries and helpers ---
     engine::Transform* GetActivePlayerTransform() const;
@@ -112,7 +148,23 @@ public:
     void ResetMiniMapPlayer();
     // Carries the traffic spawner under `newCamera` (local zero, no rotation), the minimap marker under it.
     void SetSpawnerCam(engine::Transform& newCamera);
+    // Parents the spawner under `newCamera` and puts it at the world origin, unrotated; nothing without both.
+    void UpdateSpawnerPosition(engine::Transform* newCamera);
     void MakePlayerRBNonKinematic();
+    // Only on foot: the sprint button released and the joystick's input reset, each when present. The second
+    // form answers the quest-car trigger and ignores its arguments.
+    void DisableRobotMovement();
+    void DisableRobotMovement(bool inTrigger, engine::Transform* triggeredVehicle);
+    // Equips the rifle "RF0" unless it is already held.
+    void EquipRifleIfNotEquipped();
+    void ResetCarControlValues();
+    // After a quest: the bike's body free again.
+    void ResetControllers(QuestScript* quest);
+    // The hero camera switched off a second later.
+    void DisbalePlayerCam();
+    void setAccurateRobot() {}
+    // With `currentPlayer` set on the scene object, the bike waits 2 units above it, turned as it is.
+    void setAccurateBike();
     void HealCurrentPlayer();
     static float ClampAngle(float angle, float min, float max);
     // `to` at `of`'s world position plus (0, 1, 0), with `of`'s local angles as its world rotation.
@@ -127,6 +179,11 @@ private:
     void SetPositionRotation(const PlayerData& data, const engine::Transform& of) const;
     QRV::TaviroCamera* RobotCamera() const;
     void RaisePlayerChanged();
+    // The cop-car target of `player` becomes the one the police chase; in the open world the cop cars turn.
+    void RetargetCops(engine::GameObject& player);
+    void DCam();
 
     engine::Subscription inVehicle_;
+    engine::Subscription questComplete_;
+    engine::Subscription careerQuestComplete_;
 };

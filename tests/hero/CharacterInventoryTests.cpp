@@ -17,6 +17,7 @@
 #include "hero/InventoryGamePlayUIUpdater.h"
 #include "hero/RangedWeapon.h"
 #include "shop/InGameInventory.h"
+#include "hero/PlayerManager.h"
 #include "shop/ShopItem.h"
 #include "shop/TaviroShop.h"
 #include "tests/engine/testing/World.h"
@@ -119,6 +120,23 @@ TEST_F(InventoryTest, AWeaponHiddenInFlightIsAnnouncedAgainOnLanding) {
     rifle->gameObject().SetActive(true);  // as the shooter does on the announcement
     QRV::CheckGrounded::onGroundedEvent.Raise(true);
     EXPECT_EQ(equips.size(), 1u) << "shown weapons are not announced again";
+}
+
+TEST_F(InventoryTest, ThePlayerManagerEquipsTheRifleOnlyWhenItIsNotHeld) {
+    auto* players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+    players->robot = &inventory->gameObject();
+    struct Case {
+        const char* held;  // nullptr: bare hands
+        std::vector<std::string> announced;
+    };
+    for (const Case& c : {Case{nullptr, {"RF0"}}, Case{"RF0", {}}, Case{"PS0", {"RF0"}}}) {
+        if (c.held) inventory->EquipWeaponByID(c.held);
+        else inventory->EquipWeaponByID("XX9");
+        equips.clear();
+        players->EquipRifleIfNotEquipped();
+        EXPECT_EQ(equips, c.announced) << (c.held ? c.held : "bare");
+        EXPECT_EQ(Current(), "RF0");
+    }
 }
 
 TEST_F(InventoryTest, ItemsFromTheShopNeedBuyingInPlayButNotInThePreview) {

@@ -5,15 +5,22 @@
 #include <gtest/gtest.h>
 
 #include "city/CarController.h"
+#include "city/CopCarTarget.h"
 #include "city/DriveVehicleScript.h"
+#include "city/WantedLevelManager.h"
+#include "core/GlobalGameManager.h"
+#include "core/Singleton.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
+#include "engine/input/ButtonHandler.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "hero/Health.h"
 #include "hero/PlayerHealth.h"
 #include "hero/PlayerManager.h"
+#include "quests/QuestManagerScriptCareerMode.h"
 #include "tests/engine/testing/World.h"
 
 namespace {
@@ -187,6 +194,74 @@ TEST_F(PlayerManagerTest, TheHealMendsWhicheverHealthTheCurrentPlayerCarries) {
 
     players->currentPlayer = &GameObject::Create("NoHealth")->transform();
     players->HealCurrentPlayer();  // skipped, no failure
+}
+
+TEST_F(PlayerManagerTest, CopsFollowASwitchOnlyInTheOpenWorldAndOnlyForWantedEntries) {
+    struct Case {
+        CurrentMode mode;
+        bool wanted;
+        bool targetMoves;
+        bool copsTurn;
+    };
+    GameObject* seat = GameObject::Create("BikeSeat", &bike->transform());
+    bike->AddComponent<CopCarTarget>()->target = &seat->transform();
+    auto* police = GameObject::Create("Police")->AddComponent<WantedLevelManager>();
+    GlobalGameManager* game = Singleton<GlobalGameManager>::Instance();
+    ASSERT_TRUE(game);
+    for (const Case c : {Case{CurrentMode::OPENWORLD, true, true, true}, Case{CurrentMode::CAREER, true, true, false},
+                         Case{CurrentMode::OPENWORLD, false, false, false}}) {
+        players->TTRobot();
+        players->activeCopCarTarget = nullptr;
+        police->copTarget = nullptr;
+        game->currentGameMode = c.mode;
+        players->playerDataList[1].EnableWantedLevelForPlayer = c.wanted;
+        players->TTBike();
+        EXPECT_EQ(players->activeCopCarTarget.get() == &seat->transform(), c.targetMoves);
+        EXPECT_EQ(police->copTarget.get() == &bike->transform(), c.copsTurn);
+    }
+}
+
+TEST_F(PlayerManagerTest, TheOlderSwitchCarriesHealthButLeavesTheActivePlayerAndTheEvent) {
+    players->bike = bike;
+    players->bikeStuff = {bikeStuff};
+    int raised = 0;
+    auto changed = PlayerManager::playerChangedEvent.Subscribe([&](engine::Camera*, engine::Transform*) { ++raised; });
+    heroHealth->currentHealth = 1234.0f;
+    players->TransforPlayer();
+    EXPECT_EQ(players->playerState, Player::bike);
+    EXPECT_FLOAT_EQ(bikeHealth->currentHealth, 1234.0f);
+    EXPECT_FALSE(hero->activeSelf());
+    EXPECT_TRUE(bikeStuff->activeSelf());
+    EXPECT_EQ(players->currentPlayer.get(), &bike->transform());
+    EXPECT_EQ(players->activePlayer.get(), &hero->transform()) << "the older switch does not move activePlayer";
+    bikeHealth->currentHealth = 700.0f;
+    players->TransforPlayer();
+    EXPECT_EQ(players->playerState, Player::robot);
+    EXPECT_FLOAT_EQ(heroHealth->currentHealth, 700.0f);
+    EXPECT_FLOAT_EQ(heroHealth->maxHealth, 3000.0f);
+    EXPECT_FALSE(bike->activeSelf());
+    EXPECT_FALSE(bikeStuff->activeSelf());
+    EXPECT_EQ(players->activeCamera.get(), heroCam);
+    EXPECT_EQ(raised, 0);
+}
+
+TEST_F(PlayerManagerTest, MovementIsReleasedOnFootOnlyAndAQuestFreesTheBike) {
+    auto* sprint = GameObject::Create("Sprint")->AddComponent<engine::ButtonHandler>();
+    sprint->buttonName = "Sprint";
+    players->sprintButton = sprint;
+    for (const Player state : {Player::bike, Player::robot}) {
+        sprint->SetDownState();
+        world.StepFrames(1);
+        players->playerState = state;
+        players->DisableRobotMovement(true, nullptr);
+        world.StepFrames(1);
+        EXPECT_EQ(engine::Input::GetButton("Sprint"), state != Player::robot) << PlayerManager::PlayerName(state);
+    }
+    players->bike = bike;
+    auto* body = bike->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    QuestManagerScriptCareerMode::QuestCompleteEvent.Raise(nullptr);
+    EXPECT_FALSE(body->isKinematic());
 }
 
 TEST(PlayerManagerClampAngle, WrapsThenClampsToTheNearerBound) {
