@@ -296,21 +296,6 @@ void PlayerManager::UpdateControlValues(bool inVehicle, Transform* vehicle) {
     if (UIManager* ui = UIManager::instance.get()) ui->ResetRobotJoyStickInputs();
 }
 
-void PlayerManager::DisableRobotMovement() {
-    if (playerState != Player::robot) return;
-    if (UIManager* ui = UIManager::instance.get()) {
-        ui->ResetSprintInput();
-        ui->ResetRobotJoyStickInputs();
-    }
-}
-
-void PlayerManager::EquipRifleIfNotEquipped() {
-    engine::GameObject* hero = robot.get();
-    auto* inventory = hero ? hero->GetComponentInChildren<QRV::CharacterInventory>(true) : nullptr;
-    if (!inventory) return;
-    if (inventory->currentWeapon && inventory->currentWeapon->weaponIdShop == "RF0") return;
-    inventory->EquipWeaponByID(std::string("RF0"));
-}
 
 std::string_view PlayerManager::PlayerName(Player player) {
     switch (player) {
@@ -340,18 +325,25 @@ void PlayerManager::UpdateSpawnerPosition(Transform* newCamera) {
 
 void PlayerManager::DisableRobotMovement() {
     if (playerState != Player::robot) return;
+    // The city wires the HUD's own sprint button and joystick; the manager's fields win when the scene sets them.
+    UIManager* ui = UIManager::instance.get();
     if (sprintButton) sprintButton->SetUpState();
+    else if (ui) ui->ResetSprintInput();
     if (robotJoyStick) {
         engine::ui::PointerEventData release;
         robotJoyStick->OnPointerUp(release);
+    } else if (ui) {
+        ui->ResetRobotJoyStickInputs();
     }
 }
 
-void PlayerManager::DisableRobotMovement(bool /*inTrigger*/, Transform* /*triggeredVehicle*/) { DisableRobotMovement(); }
+void PlayerManager::DisableRobotMovement(bool /*inTrigger*/, Transform* /*triggeredVehicle*/) {
+    DisableRobotMovement();
+}
 
 void PlayerManager::EquipRifleIfNotEquipped() {
     static const std::string kRifle = "RF0";
-    if (!cInventory && robot) cInventory = robot->GetComponent<QRV::CharacterInventory>();
+    if (!cInventory && robot) cInventory = robot->GetComponentInChildren<QRV::CharacterInventory>(true);
     if (!cInventory) return;
     const QRV::Weapon* held = cInventory->currentWeapon.get();
     if (held && held->weaponIdShop == kRifle) return;

@@ -87,8 +87,6 @@ public:
     float lastTransformationTimeStamp = 0.0f;
     engine::Ref<engine::Transform> activePlayer;
     engine::Ref<engine::GameObject> activePlayerVehicle;
-    // The object carrying the traffic spawner; quests switch it back on after a cut-scene.
-    engine::Ref<engine::Transform> trafficSpawner;
     engine::Vector3 vehiclePosition;
     engine::Vector3 vehicleRotation;
     // The playing hero's mask and skin applier, for the shop.
@@ -128,10 +126,6 @@ public:
 
     // --- queries and helpers ---
     engine::Transform* GetActivePlayerTransform() const;
-    // The robot only: the sprint button released and the joystick reset (the quest location stops him).
-    void DisableRobotMovement();
-    // Equips the rifle (shop id "RF0") unless it is the current weapon.
-    void EquipRifleIfNotEquipped();
     // True when the hero controller exists and reports flying.
     bool isRobotFlying() const { return robotController && robotController->isFlying; }
     void EnableCurrentPlayer(bool enable);

@@ -206,8 +206,8 @@ TEST_F(PlayerManagerTest, CopsFollowASwitchOnlyInTheOpenWorldAndOnlyForWantedEnt
     GameObject* seat = GameObject::Create("BikeSeat", &bike->transform());
     bike->AddComponent<CopCarTarget>()->target = &seat->transform();
     auto* police = GameObject::Create("Police")->AddComponent<WantedLevelManager>();
-    GlobalGameManager* game = Singleton<GlobalGameManager>::Instance();
-    ASSERT_TRUE(game);
+    auto* game = GameObject::Create("GlobalGameManager")->AddComponent<GlobalGameManager>();
+    ASSERT_EQ(Singleton<GlobalGameManager>::Instance(), game);
     for (const Case c : {Case{CurrentMode::OPENWORLD, true, true, true}, Case{CurrentMode::CAREER, true, true, false},
                          Case{CurrentMode::OPENWORLD, false, false, false}}) {
         players->TTRobot();
