@@ -20,5 +20,6 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TrafficSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrafficSettings.h
   ${CMAKE_CURRENT_LIST_DIR}/TrafficWiring.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SignalHeadPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VehicleControlButton.h
   ${CMAKE_CURRENT_LIST_DIR}/VehicleHudPrefab.cpp)

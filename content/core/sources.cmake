@@ -13,4 +13,5 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PersistentManagers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PickupPrefabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultPanel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SceneBasics.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/SceneBasics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WalkerPrefab.cpp)
