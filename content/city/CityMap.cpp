@@ -6,15 +6,16 @@
 
 #include "city/DestroyablePedestrian.h"
 #include "city/DestroyableTrafficCar.h"
+#include "city/TrafficLights.h"
 #include "core/TQConstants.h"
-#include "engine/core/ObjectApi.h"
-#include "platform/traffic/TrafficManager.h"
-#include "platform/traffic/TrafficSpawner.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectApi.h"
 #include "engine/device/Application.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/storage/File.h"
+#include "platform/traffic/TrafficManager.h"
+#include "platform/traffic/TrafficSpawner.h"
 
 namespace content::city {
 
@@ -77,6 +78,9 @@ nlohmann::json CityMap::DumpState() const {
                          {"police", layout.policeCapacity}}},
                        {"player", nullptr}};
     AddStreetLife(out);
+    std::map<std::string, int> signals;
+    for (const TrafficLights* head : engine::FindObjectsOfType<TrafficLights>()) ++signals[head->Phase()];
+    out["signals"] = signals;
     if (engine::GameObject* player = engine::GameObject::FindWithTag(TQConstants::PLAYER_TAG)) {
         const engine::Vector3 p = player->transform().position();
         out["player"] = {p.x, p.y, p.z};

@@ -1,4 +1,5 @@
-// "SignalHead": a pole with a box of three lamps (red on top), cycled by TrafficLights.
+// "SignalHead": a pole with a box of three lamps (red on top) facing its local forward, cycled by TrafficLights.
+// The city builder places one at every signal point of the layout, turned to face the traffic coming in.
 #include "city/TrafficLights.h"
 #include "content/ContentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@ GameObject* Box(const char* name, Transform& parent, const Vector3& at, const Ve
 }
 
 void BuildSignalHead(GameObject& root) {
+    root.SetTag("SignalHead");
     Box("Pole", root.transform(), {0, 2.0f, 0}, {0.15f, 4.0f, 0.15f}, Color(0.2f, 0.2f, 0.22f));
     Box("Housing", root.transform(), {0, 4.6f, 0}, {0.5f, 1.4f, 0.35f}, Color(0.1f, 0.1f, 0.1f));
     auto* lights = root.AddComponent<TrafficLights>();

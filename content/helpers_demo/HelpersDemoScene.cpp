@@ -69,7 +69,7 @@ void BuildHelpersDemo() {
     RenderSettings::SetAmbientLight(Color(0.4f, 0.42f, 0.46f));
     GameObject* cameraGo = GameObject::Create("Main Camera");
     cameraGo->SetTag("MainCamera");
-    cameraGo->transform().SetPosition({0, 14, -22});
+    cameraGo->transform().SetPosition({0, 8, -16});
     cameraGo->transform().LookAt(Vector3(0, 2, 2));
     cameraGo->AddComponent<Camera>()->farClipPlane = 200.0f;
     GameObject* sun = GameObject::Create("Sun");
@@ -89,7 +89,7 @@ void BuildHelpersDemo() {
     strip->AddComponent<UVscroll>();
 
     GameObject& signal = Place("SignalHead");
-    signal.transform().SetPosition({6, 0, 4});
+    signal.transform().SetPositionAndRotation({6, 0, 4}, Quaternion::Euler(0, 180, 0));  // lamps to the camera
 
     auto* report = GameObject::Create("HelpersDemoReport")->AddComponent<HelpersDemoReport>();
     report->signal = signal.GetComponent<TrafficLights>();
