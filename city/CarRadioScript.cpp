@@ -3,6 +3,8 @@
 #include "city/DriveVehicleScript.h"
 #include "core/LocalGameManager.h"
 #include "core/SoundManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -81,4 +83,16 @@ void CarRadioScript::StopCarMusic() {
     playingForCar_ = false;
     if (musicUIParent) musicUIParent->SetActive(false);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayGPBGM();
+}
+
+nlohmann::json CarRadioScript::DumpState() const {
+    nlohmann::json out{{"panelShown", musicUIParent && musicUIParent->activeInHierarchy()},
+                       {"track", currentAudioClipIndex},
+                       {"tracks", totalSongs},
+                       {"playing", playingForCar_},
+                       {"music", nullptr}};
+    if (SoundManager* sound = SoundManager::Instance())
+        if (const engine::AudioSource* s = sound->bgMission.get(); s && s->clip && s->isPlaying())
+            out["music"] = s->clip->name();
+    return out;
 }

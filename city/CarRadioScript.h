@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DumpSection.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -62,6 +63,9 @@ private:
     void Previous();
     void ShowTrackInfo();
 
+    nlohmann::json DumpState() const;
+
     bool playingForCar_ = false;
     engine::Subscription inVehicle_, gameOver_;
+    engine::DumpSection dump_{"radio", [this] { return DumpState(); }};
 };

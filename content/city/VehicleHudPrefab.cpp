@@ -6,6 +6,7 @@
 #include "city/FlyingButtonPressed.h"
 #include "city/GetInOutVehicleManager.h"
 #include "content/ContentRegistry.h"
+#include "content/city/CarRadioPanel.h"
 #include "content/city/VehicleControlButton.h"
 #include "content/kit/UiKit.h"
 #include "engine/audio/AudioClip.h"
@@ -85,6 +86,7 @@ void BuildVehicleHud(ui::CanvasGroup& canvas) {
     open->clip = AudioClip::Load("car_door_open");
     open->playOnAwake = false;
     manager->doorOpenSound = open;
+    BuildCarRadioPanel(t);
 }
 
 void BuildVehicleCamera(GameObject& root) {
