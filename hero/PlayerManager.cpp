@@ -22,8 +22,12 @@
 #include "hero/PlayerHealth.h"
 #include "hero/TaviroCamera.h"
 #include "hero/Weapon.h"
+#include "core/HelperFunctionsTQ.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Button.h"
 #include "quests/QuestManagerScript.h"
 #include "quests/QuestManagerScriptCareerMode.h"
+#include "quests/mapPathCreator.h"
 
 using engine::Transform;
 using engine::Vector3;
@@ -79,12 +83,15 @@ void PlayerManager::OnEnable() {
         this, [this](QuestScript* quest) { ResetControllers(quest); });
     careerQuestComplete_ = QuestManagerScriptCareerMode::QuestCompleteEvent.Subscribe(
         this, [this](QuestScript* quest) { ResetControllers(quest); });
+    pathStarted_ = mapPathCreator::pathCalculationStartedEvent.Subscribe(
+        this, [this](bool started, engine::LineRenderer* line) { RotateRobotTowardsPath(started, line); });
 }
 
 void PlayerManager::OnDisable() {
     inVehicle_.Reset();
     questComplete_.Reset();
     careerQuestComplete_.Reset();
+    pathStarted_.Reset();
 }
 
 void PlayerManager::Start() {
@@ -434,4 +441,51 @@ void PlayerManager::TransformToCar() {
     currentPlayer = &car->transform();
     ShowAll(carStuff, true);
     playerState = Player::car;
+}
+
+namespace {
+
+engine::ui::Button* ContinueButton(bool career) {
+    if (career) {
+        auto* manager = QuestManagerScriptCareerMode::instance.get();
+        return manager ? manager->questUI.dialogueContinueButton.get() : nullptr;
+    }
+    auto* manager = QuestManagerScript::instance.get();
+    return manager ? manager->questUI.dialogueContinueButton.get() : nullptr;
+}
+
+}  // namespace
+
+void PlayerManager::RotateRobotTowardsPath(bool calculationStarted, engine::LineRenderer* roadLine) {
+    mapPathCreator* route = mapPathCreator::instance.get();
+    if (calculationStarted && roadLine && playerState == Player::robot && route && route->RotateAfterContinue()) {
+        if (engine::ui::Button* button = ContinueButton(HelperFunctionsTQ::isCareerMode())) {
+            engine::Ref<engine::LineRenderer> line(roadLine);
+            engine::Ref<PlayerManager> self(this);
+            const auto id = button->onClick.AddListener([self, calculationStarted, line] {
+                if (self) self->UpdateRotationBtnClick(calculationStarted, line.get());
+            });
+            if (!HelperFunctionsTQ::isCareerMode()) routeListener_ = id;
+            return;
+        }
+    }
+    UpdateRotationBtnClick(calculationStarted, roadLine);
+}
+
+void PlayerManager::UpdateRotationBtnClick(bool calculationStarted, engine::LineRenderer* roadLine) {
+    if (playerState != Player::robot) return;
+    if (!HelperFunctionsTQ::isCareerMode() && !HelperFunctionsTQ::IsCareerModeQuestSelected() && routeListener_) {
+        if (engine::ui::Button* button = ContinueButton(false)) button->onClick.RemoveListener(routeListener_);
+        routeListener_ = 0;
+    }
+    UpdateRotation(calculationStarted, roadLine);
+}
+
+void PlayerManager::UpdateRotation(bool calculationStarted, engine::LineRenderer* roadLine) {
+    if (!calculationStarted || !roadLine || roadLine->positionCount() <= 1 || !robot) return;
+    Transform& hero = robot->transform();
+    Vector3 along = roadLine->GetPosition(1) - hero.position();
+    along.y = 0.0f;
+    if (along.sqrMagnitude() > 1e-6f) hero.SetRotation(engine::Quaternion::LookRotation(along));
+    if (QRV::TaviroCamera* cam = RobotCamera()) cam->SoftReset(0.2f);
 }

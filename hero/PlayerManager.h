@@ -32,6 +32,7 @@ class QuestScript;
 namespace engine {
 class ButtonHandler;
 class Joystick;
+class LineRenderer;
 }  // namespace engine
 namespace QRV {
 class CharacterInventory;
@@ -164,6 +165,13 @@ public:
     // `to` at `of`'s world position plus (0, 1, 0), with `of`'s local angles as its world rotation.
     static void SetPositionRotation(engine::Transform& to, const engine::Transform& of);
 
+    // The handler of a route's first drawing: turns the hero toward the route now, or at the next dialogue
+    // continue when the route's target asks for it.
+    void RotateRobotTowardsPath(bool calculationStarted, engine::LineRenderer* roadLine);
+    void UpdateRotationBtnClick(bool calculationStarted, engine::LineRenderer* roadLine);
+    // The same turn and camera reset without the listener handling; nothing calls it.
+    void UpdateRotation(bool calculationStarted, engine::LineRenderer* roadLine);
+
     // The vehicle-entry handler: in a car, or back on foot.
     void UpdateControlValues(bool inVehicle, engine::Transform* vehicle);
 
@@ -180,4 +188,7 @@ private:
     engine::Subscription inVehicle_;
     engine::Subscription questComplete_;
     engine::Subscription careerQuestComplete_;
+    engine::Subscription pathStarted_;
+    // The open-world continue button's route-turn listener, removed after its first run.
+    engine::Action<>::ListenerId routeListener_ = 0;
 };

@@ -17,10 +17,15 @@
 #include "engine/input/ButtonHandler.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "hero/Health.h"
 #include "hero/PlayerHealth.h"
 #include "hero/PlayerManager.h"
+#include "quests/QuestManagerScript.h"
 #include "quests/QuestManagerScriptCareerMode.h"
+#include "quests/mapPathCreator.h"
 #include "tests/engine/testing/World.h"
 
 namespace {
@@ -262,6 +267,32 @@ TEST_F(PlayerManagerTest, MovementIsReleasedOnFootOnlyAndAQuestFreesTheBike) {
     body->SetIsKinematic(true);
     QuestManagerScriptCareerMode::QuestCompleteEvent.Raise(nullptr);
     EXPECT_FALSE(body->isKinematic());
+}
+
+TEST_F(PlayerManagerTest, ARouteThatAsksForATurnTurnsTheHeroAtTheFirstContinueOnly) {
+    GameObject::Create("GlobalGameManager")->AddComponent<GlobalGameManager>()->currentGameMode =
+        CurrentMode::OPENWORLD;
+    auto* quests = GameObject::Create("QuestManager")->AddComponent<QuestManagerScript>();
+    auto* button = GameObject::CreateWith<engine::ui::RectTransform>("Continue")->AddComponent<engine::ui::Button>();
+    quests->questUI.dialogueContinueButton = button;
+    auto* route = GameObject::Create("Route")->AddComponent<mapPathCreator>();
+    route->rotateAfterContinue = true;
+    auto* line = GameObject::Create("RoadLine")->AddComponent<engine::LineRenderer>();
+    line->SetPositions({Vector3(0, 0, 0), Vector3(10, 5, 0)});
+    world.StepFrames(1);
+    const auto facing = [&] { return hero->transform().forward(); };
+
+    mapPathCreator::pathCalculationStartedEvent.Raise(true, line);
+    EXPECT_GT(facing().z, 0.99f) << "no turn before the dialogue is continued";
+    button->onClick.Invoke();
+    EXPECT_GT(facing().x, 0.99f) << "turned toward the route's second point, level";
+    hero->transform().SetRotation(engine::Quaternion::identity);
+    button->onClick.Invoke();
+    EXPECT_GT(facing().z, 0.99f) << "a second press does not turn him again";
+
+    route->rotateAfterContinue = false;
+    mapPathCreator::pathCalculationStartedEvent.Raise(true, line);
+    EXPECT_GT(facing().x, 0.99f) << "without the ask the turn is at once";
 }
 
 TEST(PlayerManagerClampAngle, WrapsThenClampsToTheNearerBound) {
