@@ -1,5 +1,6 @@
 // The real program: the secret-mode count in free play, the zombie scene and the way back, and the side game's
 // save file across launches.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,9 +28,27 @@ protected:
     }
 };
 
+// The program's own assets with a thinner street life: twelve minutes of the full traffic cost more than the
+// count itself is worth under the sanitizers, and the count does not depend on the traffic.
+class LightTraffic {
+public:
+    explicit LightTraffic(const std::filesystem::path& dir) : root_(dir / "assets") {
+        std::filesystem::copy(ROOFTOP_ASSET_DIR, root_, std::filesystem::copy_options::recursive);
+        std::ofstream(root_ / "city" / "traffic.json", std::ios::trunc) << R"({"cars": 6, "pedestrians": 6})";
+        setenv("ROOFTOP_ASSETS", root_.c_str(), 1);
+    }
+    ~LightTraffic() { unsetenv("ROOFTOP_ASSETS"); }
+    LightTraffic(const LightTraffic&) = delete;
+    LightTraffic& operator=(const LightTraffic&) = delete;
+
+private:
+    std::filesystem::path root_;
+};
+
 // The count is 720 s of game time; the three ad breaks on the way pause it for 3 s each. The hand-off then goes
 // back to the city in the mode that was left.
 TEST_F(SecretModeEndToEndTest, FreePlayUnlocksTheZombieModeAndTheHandOffReturnsInTheSameMode) {
+    const LightTraffic traffic(dir);
     const auto state = RunScript("OpenWorld 1",
                                  "0 wait-scene \"OpenWorld 1\"\n"
                                  "730 tap SecretModeCanvas/SecretModeHud/TakingToSecretMode/Play\n"
