@@ -10,6 +10,7 @@ public:
     // Whether a rewarded video is ready for `Selection` (asking for one when none is).
     static bool isRewardedVideoLoaded();
     static void ShowBannerAd() {}
+    static void HideBanner() {}
     static void ShowMainMenuAd() {}
     static void ShowLevelSelectionAd() {}
     static void ShowRewardedVideo() {}

@@ -149,6 +149,7 @@ void MaxBanners::ShowBanner(max::BannerPosition bannerPosition, bool canBannerBe
     } else {
         Log("Showing Banner: Size Banner");
     }
+    max::MaxSdk::SetBannerBackgroundColor(unit, engine::Color(0, 0, 0, 0));
     max::MaxSdk::ShowBanner(unit);
     Report(Status::AdRequest, false);
 }

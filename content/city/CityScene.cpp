@@ -20,6 +20,7 @@
 #include "content/hero/WeaponsPrefab.h"
 #include "content/shop/ShopPrefab.h"
 #include "content/quests/OpenWorldQuests.h"
+#include "content/services/PanelAdHooks.h"
 #include "content/sidegame/SecretModeHud.h"
 #include "core/GamePlayManager.h"
 #include "core/LocalGameManager.h"
@@ -91,6 +92,7 @@ void BuildCity() {
     GameObject& secretMode = Place("SecretModeCanvas");
     GameObject& tutorial = Place("TutorialCanvas");
     GameObject& hud = Place("HUD");
+    services::HookPausePanel(hud);
     auto& ui = *hud.GetComponent<UIManager>();
     core::BindGameplayCanvas(ui, gameplay);
     hero::WireWeaponButtons(player, Place(std::string(hero::kWeaponButtonsPrefab), &gameplay.transform()));

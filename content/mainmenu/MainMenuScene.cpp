@@ -5,6 +5,7 @@
 // Object paths the scripts and tests tap are listed in content/core/MainMenuCanvasPrefab.cpp.
 #include "content/ContentRegistry.h"
 #include "content/core/PersistentManagers.h"
+#include "content/services/PanelAdHooks.h"
 #include "content/shop/ShopPrefab.h"
 #include "core/GlobalSoundManager.h"
 #include "core/MainMenuUIHandler.h"
@@ -31,6 +32,7 @@ void BuildMainMenu() {
     Place(std::string(shop::kMenuHookPrefab)).GetComponent<HandleMainMenuEventsOnShopOpened>()->camToDisable =
         camera.GetComponent<Camera>();
     shop::WireMenuShopButton(canvas);
+    services::HookMenuPanels(canvas);
     Place("Messages");
 }
 

@@ -16,7 +16,10 @@
 #include "services/AdmobBanners.h"
 #include "services/AdmobRVInter.h"
 #include "services/ByteBrewHelper.h"
+#include "services/ByteBrewRemoteConfigManager.h"
+#include "services/DidodideriruDataManager.h"
 #include "services/InterestitialsManager.h"
+#include "services/KelAnalyticsManager.h"
 #include "services/MaxBanners.h"
 #include "services/NoInternetDialog.h"
 #include "services/OpenAdsManager.h"
@@ -135,6 +138,9 @@ void BuildSplash() {
     layer->AppsFlyerObj = appsFlyer;
     layer->NoInternetDialog_ = BuildNoInternetDialog(layerGo->transform());
     GameObject::Create("RemoteValues")->AddComponent<RemoteValues>()->initialiseOnStart = true;
+    GameObject::Create("ByteBrewRemoteConfigManager")->AddComponent<ByteBrewRemoteConfigManager>();
+    GameObject::Create("DidodideriruDataManager")->AddComponent<DidodideriruDataManager>();
+    GameObject::Create("KelAnalyticsManager")->AddComponent<KelAnalyticsManager>();
 
     GameObject::Create("Main Camera")->AddComponent<TargetFrameRateSetter>();
     GameObject* canvasGo = GameObject::CreateWith<RectTransform>("SplashCanvas");

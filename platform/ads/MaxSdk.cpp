@@ -26,6 +26,7 @@ struct MaxState : engine::EngineService {
     std::map<std::string, BannerPosition> views;
     std::set<std::string> created;
     std::map<std::string, std::string> extras;
+    std::map<std::string, engine::Color> backgrounds;
 };
 
 FormatEvents& EventsOf(AdFormat format) {
@@ -156,6 +157,14 @@ std::string MaxSdk::bannerExtra(const std::string& unitId, const std::string& ke
     return it == extras.end() ? std::string() : it->second;
 }
 bool MaxSdk::viewCreated(const std::string& unitId) { return MaxState::Get().created.count(unitId) > 0; }
+void MaxSdk::SetBannerBackgroundColor(const std::string& unitId, const engine::Color& color) {
+    MaxState::Get().backgrounds[unitId] = color;
+}
+engine::Color MaxSdk::bannerBackground(const std::string& unitId) {
+    const auto& backgrounds = MaxState::Get().backgrounds;
+    const auto it = backgrounds.find(unitId);
+    return it == backgrounds.end() ? engine::Color(0, 0, 0, 1) : it->second;
+}
 void MaxSdk::ShowBanner(const std::string& unitId) { ShowView(AdFormat::Banner, unitId); }
 void MaxSdk::HideBanner(const std::string&) { AdNetworkSim::Get().HideView(Network::Max, AdFormat::Banner); }
 void MaxSdk::DestroyBanner(const std::string& unitId) {

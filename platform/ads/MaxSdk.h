@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/math/Color.h"
 #include "platform/ads/AdFormat.h"
 
 namespace platform::max {
@@ -80,6 +81,7 @@ public:
 
     static void CreateBanner(const std::string& unitId, BannerPosition position);
     static void SetBannerExtraParameter(const std::string& unitId, const std::string& key, const std::string& value);
+    static void SetBannerBackgroundColor(const std::string& unitId, const engine::Color& color);
     static void ShowBanner(const std::string& unitId);
     static void HideBanner(const std::string& unitId);
     static void DestroyBanner(const std::string& unitId);
@@ -93,6 +95,8 @@ public:
     static bool mediationDebuggerShown();
     static std::string bannerExtra(const std::string& unitId, const std::string& key);
     static bool viewCreated(const std::string& unitId);
+    // The background colour set on the banner (opaque black until one is set).
+    static engine::Color bannerBackground(const std::string& unitId);
 };
 
 }  // namespace platform::max

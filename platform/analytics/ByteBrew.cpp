@@ -113,6 +113,8 @@ void ByteBrew::LoadRemoteConfigs() {
         outcome.delaySeconds >= 0 ? outcome.delaySeconds : 0.3);
 }
 
+bool ByteBrew::HasRemoteConfigs() { return ByteBrewSdk::Get().remoteLoads > 0; }
+
 std::string ByteBrew::GetRemoteConfigForKey(const std::string& key, const std::string& defaultValue) {
     const auto& values = ByteBrewSdk::Get().remoteValues;
     const auto it = values.find(key);

@@ -32,6 +32,8 @@ public:
     static int RemoteConfigsUpdated(std::function<void()> listener);
     static void RemoveRemoteConfigsListener(int id);
     static void LoadRemoteConfigs();
+    // True once remote values have been loaded in this run.
+    static bool HasRemoteConfigs();
     static std::string GetRemoteConfigForKey(const std::string& key, const std::string& defaultValue);
 };
 

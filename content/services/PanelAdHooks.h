@@ -1,0 +1,14 @@
+#pragma once
+// The ad hooks on panels of other subsystems' prefabs: the scene files call these after placing the panels.
+#include "engine/core/GameObject.h"
+
+namespace content::services {
+
+inline constexpr const char* kNativeAdCardPrefab = "NativeAdCard";
+
+// The menu's quit panel: the medium rectangle while it is open, and a native ad card.
+void HookMenuPanels(engine::GameObject& menuCanvas);
+// The city's pause panel on the HUD: the medium rectangle while it is open, and a native ad card.
+void HookPausePanel(engine::GameObject& hud);
+
+}  // namespace content::services
