@@ -75,7 +75,7 @@ void HeroWeb::OnCollisionEnter(engine::Collision& collision) {
         SwitchColliderOff();
         if (enemy) {
             SpawnEffect(hitObject->transform());
-            enemy->TakeDamage(kEnemyDamage);
+            enemy->TakeDamage(static_cast<int>(kEnemyDamage));
         }
     }
     engine::Destroy(&gameObject(), kStickSeconds);

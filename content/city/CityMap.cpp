@@ -7,6 +7,8 @@
 #include "city/DestroyablePedestrian.h"
 #include "city/DestroyableTrafficCar.h"
 #include "city/TrafficLights.h"
+#include "city/HumanoidAi.h"
+#include "core/LocalGameManager.h"
 #include "core/TQConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
@@ -33,6 +35,12 @@ void AddStreetLife(nlohmann::json& out) {
     out["livePedestrians"] = manager ? manager->liveCivilians() : 0;
     out["wrecks"] = wrecks;
     out["deadPedestrians"] = dead;
+    int liveEnemies = 0;
+    for (const HumanoidAi* enemy : engine::FindObjectsOfType<HumanoidAi>())
+        if (!enemy->isDead) ++liveEnemies;
+    out["liveEnemies"] = liveEnemies;
+    const LocalGameManager* scene = LocalGameManager::instance.get();
+    out["totalEnemiesKilled"] = scene ? scene->totalEnemiesKilled : 0;
 }
 
 }  // namespace

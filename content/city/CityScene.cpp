@@ -8,6 +8,7 @@
 // Opened on its own (`--scene "OpenWorld 1"`) the city brings the persistent managers itself.
 #include "content/ContentRegistry.h"
 #include "content/city/CityMap.h"
+#include "content/city/EnemyPrefabs.h"
 #include "content/city/HeroForCars.h"
 #include "content/city/KerbSpots.h"
 #include "content/city/TrafficPrefabs.h"
@@ -22,6 +23,8 @@
 #include "content/quests/OpenWorldQuests.h"
 #include "content/services/PanelAdHooks.h"
 #include "content/sidegame/SecretModeHud.h"
+#include "city/ArrowLookAtEnemy.h"
+#include "city/EnemyContainer.h"
 #include "core/GamePlayManager.h"
 #include "core/LocalGameManager.h"
 #include "core/PickItemManager.h"
@@ -137,6 +140,13 @@ void BuildCity() {
 
     Place("PermanentUI");
     Place("Messages");
+    // The level missions' spawn container with its arrow; the gangs themselves stand at the layout's hangouts.
+    auto& enemies = *Place(kEnemyContainerPrefab).GetComponent<EnemyContainer>();
+    GameObject& enemyArrow = Place(kEnemyArrowPrefab, &player.transform());
+    enemyArrow.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
+    enemies.arrowsList.emplace_back(enemyArrow.GetComponent<ArrowLookAtEnemy>());
+    enemyArrow.SetActive(false);
+    manager.arrows = &enemyArrow;
 
     // The shop (the menu's, when the game came from there: this copy then gives way), its pause of the city,
     // the HUD's shop and inventory buttons, the weapon-in-hand picture and the masks on the hero.

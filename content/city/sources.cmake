@@ -9,6 +9,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CityScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CitySettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CityStreets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnemyPrefabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnemyPrefabs.h
   ${CMAKE_CURRENT_LIST_DIR}/HeroForCars.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroForCars.h
   ${CMAKE_CURRENT_LIST_DIR}/KerbSpots.cpp

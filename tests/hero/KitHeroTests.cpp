@@ -211,7 +211,7 @@ TEST(KitRopeTest, ADraggedEnemyDiesWhateverItsHealthAndIsThrownAtForceToPull) {
         auto* body = enemy->AddComponent<engine::Rigidbody>();
         body->SetIsKinematic(true);
         HumanoidAi* ai = c.humanoid ? enemy->AddComponent<HumanoidAi>() : nullptr;
-        if (ai) ai->currentHealth = 1e6f;
+        if (ai) ai->totalHealth = 1000000;
         s.world.StepFrames(1);
         s.rope->RopeButtonClicked();
         s.world.StepFrames(1);
@@ -479,11 +479,11 @@ TEST(KitWebTest, AHumanoidEnemyTakesAHundredDamage) {
     WebShot w;
     GameObject* enemy = Box("Enemy", "Enemy", {0.35f, 1.3f, 7.0f}, {1.0f, 2.0f, 1.0f});
     auto* ai = enemy->AddComponent<HumanoidAi>();
-    ai->currentHealth = 250.0f;
+    ai->totalHealth = 250;
     w.s.world.StepFrames(1);
     w.Throw({0.35f, 1.3f, 7.0f});
     ASSERT_TRUE(w.s.StepUntil([&] { return w.web->stop; }, 2.0f));
-    EXPECT_FLOAT_EQ(ai->currentHealth, 150.0f);
+    EXPECT_EQ(ai->currentHealth, 150);
     EXPECT_FALSE(ai->isDead);
 }
 

@@ -1,0 +1,150 @@
+// The humanoid enemies: "Gangster" (counted by its synchronizer), "Gangster2" (the second gang, counted apart),
+// "GangLeader" (tougher, reported by name) and "PoliceOfficer" (armed police). Each has a capsule body tagged
+// "Enemy", an agent, a head for the sight line, one or two guns with a muzzle flash and a tracer, blood, the
+// melee hit reaction, an overhead arrow and an off-screen marker target. "EnemySpawn" places a gangster at
+// every spawn point of the layout's gang hangouts. Also "EnemyTracer", "EnemyContainer" and "EnemyArrow".
+#include "city/ArrowLookAtEnemy.h"
+#include "city/CustomBulletScript.h"
+#include "city/EnemyArrow.h"
+#include "city/EnemyContainer.h"
+#include "city/HumanoidAi.h"
+#include "city/MeleeAttackHitEffetAndParticles.h"
+#include "content/ContentRegistry.h"
+#include "content/city/CityLayout.h"
+#include "content/city/EnemyPrefabs.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "platform/hudmarker/HudMarkerTarget.h"
+#include "platform/questsync/DataSynchronizer.h"
+
+namespace content::city {
+namespace {
+
+using namespace engine;
+
+GameObject* Visual(PrimitiveType type, const char* name, Transform& parent, const Vector3& at, const Vector3& scale,
+                   const Color& colour) {
+    GameObject* go = CreatePrimitive(type, name, &parent);
+    go->transform().SetLocalPosition(at);
+    go->transform().SetLocalScale(scale);
+    if (auto* c = go->GetComponent<Collider>()) c->SetEnabled(false);
+    if (auto* m = go->GetComponent<MeshRenderer>()) m->material().SetColor(colour);
+    return go;
+}
+
+Prefab Blood() {
+    return {"EnemyBlood", [](GameObject& root) {
+                Visual(PrimitiveType::Sphere, "Drop", root.transform(), {}, {0.3f, 0.3f, 0.3f}, {0.6f, 0.02f, 0.02f, 1.0f});
+            }};
+}
+
+void BuildTracer(GameObject& root) {
+    Visual(PrimitiveType::Cube, "Streak", root.transform(), {}, {0.05f, 0.05f, 0.6f}, {1.0f, 0.85f, 0.3f, 1.0f});
+    root.AddComponent<CustomBulletScript>()->speed = 60.0f;
+}
+
+struct Kind {
+    HumanoidAi::HumanoidAIType type;
+    int health;
+    int guns;
+    bool cop;
+    bool synchronizer;
+    Color shirt;
+};
+
+void BuildEnemy(GameObject& root, const Kind& kind) {
+    root.SetTag(kEnemyTag);
+    auto* capsule = root.AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.4f);
+    capsule->SetHeight(1.9f);
+    capsule->SetCenter({0.0f, 0.95f, 0.0f});
+    GameObject* body = Visual(PrimitiveType::Capsule, "Body", root.transform(), {0.0f, 0.95f, 0.0f},
+                              {0.7f, 0.95f, 0.7f}, kind.shirt);
+    Visual(PrimitiveType::Sphere, "HeadShape", root.transform(), {0.0f, 1.75f, 0.0f}, {0.35f, 0.35f, 0.35f},
+           {0.85f, 0.65f, 0.5f, 1.0f});
+    GameObject* head = GameObject::Create("Head", &root.transform());
+    head->transform().SetLocalPosition({0.0f, 1.7f, 0.3f});
+
+    auto* agent = root.AddComponent<NavMeshAgent>();
+    agent->radius = 0.4f;
+    agent->height = 1.9f;
+    agent->speed = 3.0f;
+    agent->stoppingDistance = 4.0f;
+    auto* gun = root.AddComponent<AudioSource>();
+    gun->clip = AudioClip::Load("enemy_gunshot");
+    gun->playOnAwake = false;
+
+    auto* ai = root.AddComponent<HumanoidAi>();
+    ai->m_AiType = kind.type;
+    ai->totalHealth = kind.health;
+    ai->isCop = kind.cop;
+    ai->animType = Enemy::AnimationType::Generic;
+    ai->head = &head->transform();
+    ai->agent = agent;
+    ai->audS = gun;
+    ai->bullet = {kEnemyTracerPrefab, BuildTracer};
+    ai->bloodParticle = Blood();
+    ai->bloodParticlePosition = &head->transform();
+    (void)body;
+    for (int g = 0; g < kind.guns; ++g) {
+        const float side = kind.guns == 1 ? 0.45f : (g == 0 ? 0.45f : -0.45f);
+        GameObject* weapon = Visual(PrimitiveType::Cube, "Gun", root.transform(), {side, 1.25f, 0.45f},
+                                    {0.1f, 0.12f, 0.5f}, {0.1f, 0.1f, 0.1f, 1.0f});
+        GameObject* spawn = GameObject::Create("BulletSpawn", &weapon->transform());
+        spawn->transform().SetLocalPosition({0.0f, 0.0f, 0.6f});
+        GameObject* flash = Visual(PrimitiveType::Sphere, "MuzzleFlash", weapon->transform(), {0.0f, 0.0f, 0.7f},
+                                   {1.2f, 1.2f, 0.5f}, {1.0f, 0.8f, 0.2f, 1.0f});
+        flash->SetActive(false);
+        ai->bulletSpwnPoint.emplace_back(&spawn->transform());
+        ai->muzzleFlash.emplace_back(&flash->transform());
+    }
+    GameObject* arrow = Visual(PrimitiveType::Cube, "Arrow", root.transform(), {0.0f, 2.4f, 0.0f},
+                               {0.25f, 0.25f, 0.25f}, {0.9f, 0.1f, 0.1f, 1.0f});
+    arrow->AddComponent<EnemyArrow>();
+    GameObject::Create("OffscreenTarget", &root.transform())->AddComponent<platform::hudmarker::HudMarkerTarget>();
+    auto* melee = root.AddComponent<MeleeAttackHitEffetAndParticles>();
+    melee->bloodParticles = Blood();
+    melee->clips = {AudioClip::Load("vehicle_collision")};
+    if (kind.synchronizer) {
+        auto* sync = root.AddComponent<questsync::DataSynchronizer>();
+        sync->variableName = kind.type == HumanoidAi::HumanoidAIType::GANGSTER2 ? "KilledGangsters2" : "KilledGangsters";
+    }
+}
+
+const Kind kGangster{HumanoidAi::HumanoidAIType::GANGSTER, 100, 1, false, true, {0.25f, 0.25f, 0.3f, 1.0f}};
+const Kind kGangster2{HumanoidAi::HumanoidAIType::GANGSTER2, 100, 1, false, true, {0.45f, 0.2f, 0.55f, 1.0f}};
+const Kind kLeader{HumanoidAi::HumanoidAIType::LEADER, 300, 2, false, false, {0.7f, 0.1f, 0.1f, 1.0f}};
+const Kind kPolice{HumanoidAi::HumanoidAIType::GANGSTER, 100, 1, true, false, {0.1f, 0.2f, 0.6f, 1.0f}};
+
+void BuildContainer(GameObject& root) {
+    auto* container = root.AddComponent<EnemyContainer>();
+    container->enemies = {{kGangsterPrefab, [](GameObject& r) { BuildEnemy(r, kGangster); }},
+                          {kGangster2Prefab, [](GameObject& r) { BuildEnemy(r, kGangster2); }},
+                          {kLeaderPrefab, [](GameObject& r) { BuildEnemy(r, kLeader); }}};
+}
+
+void BuildArrow(GameObject& root) {
+    Visual(PrimitiveType::Cube, "Shaft", root.transform(), {0.0f, 0.0f, 0.3f}, {0.15f, 0.15f, 0.6f},
+           {1.0f, 0.3f, 0.1f, 1.0f});
+    Visual(PrimitiveType::Sphere, "Tip", root.transform(), {0.0f, 0.0f, 0.7f}, {0.3f, 0.3f, 0.3f},
+           {1.0f, 0.3f, 0.1f, 1.0f});
+    root.AddComponent<ArrowLookAtEnemy>();
+}
+
+const bool registered = ContentRegistry::AddPrefab({kGangsterPrefab, [](GameObject& r) { BuildEnemy(r, kGangster); }}) &&
+                        ContentRegistry::AddPrefab({kGangster2Prefab, [](GameObject& r) { BuildEnemy(r, kGangster2); }}) &&
+                        ContentRegistry::AddPrefab({kLeaderPrefab, [](GameObject& r) { BuildEnemy(r, kLeader); }}) &&
+                        ContentRegistry::AddPrefab({kPoliceOfficerPrefab, [](GameObject& r) { BuildEnemy(r, kPolice); }}) &&
+                        ContentRegistry::AddPrefab({kinds::kEnemySpawn, [](GameObject& r) { BuildEnemy(r, kGangster); }}) &&
+                        ContentRegistry::AddPrefab({kEnemyTracerPrefab, BuildTracer}) &&
+                        ContentRegistry::AddPrefab({kEnemyContainerPrefab, BuildContainer}) &&
+                        ContentRegistry::AddPrefab({kEnemyArrowPrefab, BuildArrow});
+
+}  // namespace
+}  // namespace content::city

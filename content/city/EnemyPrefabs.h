@@ -1,0 +1,14 @@
+#pragma once
+// The city's gunmen and what goes with them (prefabs of content/city).
+namespace content::city {
+
+inline constexpr const char* kGangsterPrefab = "Gangster";
+inline constexpr const char* kGangster2Prefab = "Gangster2";
+inline constexpr const char* kLeaderPrefab = "GangLeader";
+inline constexpr const char* kPoliceOfficerPrefab = "PoliceOfficer";
+inline constexpr const char* kEnemyTracerPrefab = "EnemyTracer";
+inline constexpr const char* kEnemyContainerPrefab = "EnemyContainer";
+inline constexpr const char* kEnemyArrowPrefab = "EnemyArrow";
+inline constexpr const char* kEnemyTag = "Enemy";
+
+}  // namespace content::city
