@@ -64,9 +64,8 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     capsule->SetRadius(0.4f);
     capsule->SetHeight(1.9f);
     capsule->SetCenter({0.0f, 0.95f, 0.0f});
-    GameObject* body = Visual(PrimitiveType::Capsule, "Body", root.transform(), {0.0f, 0.95f, 0.0f},
-                              {0.7f, 0.95f, 0.7f}, kind.shirt);
-    Visual(PrimitiveType::Sphere, "HeadShape", root.transform(), {0.0f, 1.75f, 0.0f}, {0.35f, 0.35f, 0.35f},
+    Visual(PrimitiveType::Capsule, "Body", root.transform(), {0.0f, 0.8f, 0.0f}, {0.7f, 0.8f, 0.7f}, kind.shirt);
+    Visual(PrimitiveType::Sphere, "HeadShape", root.transform(), {0.0f, 1.75f, 0.0f}, {0.4f, 0.4f, 0.4f},
            {0.85f, 0.65f, 0.5f, 1.0f});
     GameObject* head = GameObject::Create("Head", &root.transform());
     head->transform().SetLocalPosition({0.0f, 1.7f, 0.3f});
@@ -91,7 +90,6 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     ai->bullet = {kEnemyTracerPrefab, BuildTracer};
     ai->bloodParticle = Blood();
     ai->bloodParticlePosition = &head->transform();
-    (void)body;
     for (int g = 0; g < kind.guns; ++g) {
         const float side = kind.guns == 1 ? 0.45f : (g == 0 ? 0.45f : -0.45f);
         GameObject* weapon = Visual(PrimitiveType::Cube, "Gun", root.transform(), {side, 1.25f, 0.45f},

@@ -2,6 +2,7 @@
 // comes within 20 units, walk up, shoot when he is in range and in sight, and die with "Enemy Killed!" and
 // 100 points each. This file lists the scene's instances and wires them; the enemies are prefabs of
 // content/city, the hero of content/hero.
+#include "city/HumanoidAi.h"
 #include "content/ContentRegistry.h"
 #include "content/city/EnemyPrefabs.h"
 #include "content/core/PersistentManagers.h"
@@ -32,11 +33,15 @@ void BuildEnemyDemo() {
     Place("FloatingTexts").GetComponent<TextPopupController>()->mainCam = camera.GetComponent<Camera>();
     Place("Messages");
 
-    for (int i = 0; i < 3; ++i)
-        Place(city::kGangsterPrefab, nullptr, "Gangster " + std::to_string(i + 1))
-            .transform()
-            .SetPosition({-4.0f + 4.0f * static_cast<float>(i), 0.0f, 8.0f});
-    Place(city::kLeaderPrefab).transform().SetPosition({0.0f, 0.0f, 14.0f});
+    // No active-player manager here: the enemies are told whom to fight.
+    for (int i = 0; i < 3; ++i) {
+        GameObject& gangster = Place(city::kGangsterPrefab, nullptr, "Gangster " + std::to_string(i + 1));
+        gangster.transform().SetPosition({-4.0f + 4.0f * static_cast<float>(i), 0.0f, 0.0f});
+        gangster.GetComponent<HumanoidAi>()->target = &player.transform();
+    }
+    GameObject& leader = Place(city::kLeaderPrefab);
+    leader.transform().SetPosition({0.0f, 0.0f, 8.0f});
+    leader.GetComponent<HumanoidAi>()->target = &player.transform();
 }
 
 const bool registered = ContentRegistry::AddScene(order::kDemos + 60, "EnemyDemo", BuildEnemyDemo);
