@@ -8,6 +8,7 @@
 
 #include "city/CarAudio.h"
 #include "city/CarController.h"
+#include "city/VehicleCollisionController.h"
 #include "city/CarUserControl.h"
 #include "city/DriveVehicleScript.h"
 #include "city/DriveVehicleTrafficCar.h"
@@ -152,6 +153,10 @@ void BuildCar(GameObject& root, const CarLook& look) {
     parts->carExitTransform = &exitPoint;
 
     auto* car = root.AddComponent<CarController>();
+    // Knocking poles over is for the driven car only.
+    auto* impacts = root.AddComponent<VehicleCollisionController>();
+    impacts->SetEnabled(false);
+    car->componentsToEnable.emplace_back(impacts);
     const Vector3 wheelAt[4] = {{-halfW + 0.1f, kWheelRadius + 0.07f, halfL - 0.8f},
                                 {halfW - 0.1f, kWheelRadius + 0.07f, halfL - 0.8f},
                                 {-halfW + 0.1f, kWheelRadius + 0.07f, -halfL + 0.8f},
