@@ -5,6 +5,7 @@ target_sources(game_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CameraFollow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FishCamera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MouseOrbitScript.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RotateAroundGun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraOrbit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraSize.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CursorTrack.cpp

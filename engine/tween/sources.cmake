@@ -1,5 +1,6 @@
 list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Ease.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoopTween.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tween.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TweenAnimation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TweenCore.cpp
