@@ -49,5 +49,7 @@ constexpr int kIntro = 40;
 constexpr int kTutorial = 50;
 constexpr int kCity = 60;
 constexpr int kZombie = 70;
+constexpr int kSniperMenu = 80;
+constexpr int kGamePlay = 90;
 constexpr int kDemos = 1000;
 }  // namespace content::order

@@ -1,5 +1,8 @@
 #include "sidegame/GameManager.h"
 
+#include <algorithm>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
@@ -30,12 +33,17 @@ void GameManager::Awake() {
     gameStarted = false;
     engine::Time::SetTimeScale(1.0f);
     engine::Time::SetFixedDeltaTime(0.02f);
-    if (gamePlayLevelDataZombie.empty()) {
-        engine::Debug::LogWarning("[sidegame] no zombie level record; a default one stands in");
-        gamePlayLevelDataZombie.emplace_back();
+    const int mode = GetCurrentSelectedModeNo();
+    if (mode == 2 || mode < 0 || mode > 3) {
+        if (gamePlayLevelDataZombie.empty()) {
+            engine::Debug::LogWarning("[sidegame] no zombie level record; a default one stands in");
+            gamePlayLevelDataZombie.emplace_back();
+        }
+        currentLevelData = gamePlayLevelDataZombie.front();
+        if (!allLevelDataZombie.empty() && allLevelDataZombie.front()) allLevelDataZombie.front()->SetActive(true);
+    } else {
+        PickMissionRecord(mode);
     }
-    currentLevelData = gamePlayLevelDataZombie.front();
-    if (!allLevelDataZombie.empty() && allLevelDataZombie.front()) allLevelDataZombie.front()->SetActive(true);
     AssignPostions();
     if (camera && Player_) camera->SetPosition(Player_->transform().position());
     if (SniperSoundManager* sound = SniperSoundManager::Instance.get()) {
@@ -75,6 +83,37 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() { dump_.reset(); }
+
+void GameManager::PickMissionRecord(int mode) {
+    std::vector<GamePlayLevelsData>* records[] = {&gamePlayLevelData, &gamePlayLevelDataAirport, nullptr,
+                                                  &gamePlayLevelDataSpecialMode};
+    std::vector<engine::Ref<engine::GameObject>>* objects[] = {&allLevelsData, &allLevelsDataAirport, nullptr,
+                                                               &allLevelDataSpecialMode};
+    std::vector<GamePlayLevelsData>& list = *records[mode];
+    if (list.empty()) {
+        engine::Debug::LogWarning("[sidegame] no level record for sub-mode " + std::to_string(mode) +
+                                  "; a default one stands in");
+        list.emplace_back();
+    }
+    const int asked = GetCurrentSelectedLevelNo();
+    const int level = std::clamp(asked, 0, static_cast<int>(list.size()) - 1);
+    if (level != asked)
+        engine::Debug::LogWarning("[sidegame] level " + std::to_string(asked + 1) + " of sub-mode " +
+                                  std::to_string(mode) + " has no record; playing level " + std::to_string(level + 1));
+    currentLevelData = list[level];
+    if (currentLevelData.totalEnemiesToDestroy > 0)
+        currentRemaingEnemies = totalEnemies = currentLevelData.totalEnemiesToDestroy;
+    const auto& levelObjects = *objects[mode];
+    for (int i = 0; i < static_cast<int>(levelObjects.size()); ++i)
+        if (levelObjects[i]) levelObjects[i]->SetActive(i == level);
+}
+
+void GameManager::OnEliminatenemies() {
+    --currentRemaingEnemies;
+    // A mission ends with its last enemy; the zombie waves end their level themselves.
+    if (GetCurrentSelectedModeNo() != 2 && currentRemaingEnemies <= 0 && !isCompleted && totalEnemies > 0)
+        LevelComplete();
+}
 
 int GameManager::GetCurrentSelectedLevelNo() const {
     if (DataManager* data = DataManager::Instance()) return data->currentLevelSelected;

@@ -6,7 +6,8 @@
 //
 // Choices recorded here:
 // - The zombie scene always plays the first zombie record; with no record at all a default one stands in,
-//   with a log line.
+//   with a log line. A mission (sub-modes 0, 1, 3) plays the selected level's record, clamped to the records
+//   with a log line, counts its enemies from the record and completes when the last of them dies.
 // - The off-screen indicators are the canvas group `offscreenGroup` (shown and hidden by its alpha); adding
 //   and removing single indicators is left to the indicator itself.
 #include <memory>
@@ -71,7 +72,7 @@ public:
     void LevelComplete();
     void LevelFail();
     void OnPlayerHealthDown() { LevelFail(); }
-    void OnEliminatenemies() { --currentRemaingEnemies; }
+    void OnEliminatenemies();
     void ShowOffscreenIndicators();
     void HideOffscreenIndication();
     void AddToIndicator(engine::Transform* temp, int va);
@@ -85,6 +86,8 @@ public:
     bool levelFailed() const { return failed_; }
 
 private:
+    void PickMissionRecord(int mode);
+
     bool failed_ = false;
     std::unique_ptr<engine::DumpSection> dump_;
 };

@@ -1,0 +1,1 @@
+list(APPEND CONTENT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/SniperMenuScene.cpp)
