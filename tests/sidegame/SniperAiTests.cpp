@@ -174,3 +174,34 @@ TEST_F(SniperAiTest, TheGunmanKillsInListOrderOnePerKillTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mission's level manager plays the chosen level's record (clamped to the records) and completes with its
+// last enemy; a bystander killed by an enemy is not one of them.
+TEST(SniperMissionLevelTest, TheChosenRecordIsClampedAndTheLastEnemyCompletesTheMission) {
+    engine::testing::World world;
+    GameObject* go = GameObject::Create("Level");
+    go->SetActive(false);
+    auto* level = go->AddComponent<GameManager>();
+    level->modeNoToStartForTesting = 0;
+    level->levelNoToStartForTesting = 7;
+    GamePlayLevelsData one, two;
+    one.totalEnemiesToDestroy = 5;
+    two.totalEnemiesToDestroy = 2;
+    level->gamePlayLevelData = {one, two};
+    go->SetActive(true);
+    world.StepFrames(1);
+    EXPECT_EQ(level->currentRemaingEnemies, 2) << "level 8 of 2 records plays the last";
+    std::vector<EnemyHealthManager*> enemies;
+    for (int e = 0; e < 2; ++e) enemies.push_back(GameObject::Create("E" + std::to_string(e))->AddComponent<EnemyHealthManager>());
+    world.StepFrames(1);
+    enemies[0]->ApplyDamage(100, false);
+    EXPECT_FALSE(level->isCompleted);
+    enemies[1]->ApplyDamage(100, true);
+    EXPECT_TRUE(level->isCompleted);
+    EXPECT_FALSE(level->levelFailed());
+    EXPECT_EQ(level->totalHeadShotsTaken, 1);
+}
+
+}  // namespace
