@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "sidegame/DestroyHelicopterAfterDelay.h"
+#include "sidegame/FlikerEffect.h"
 #include "sidegame/GlithEffect.h"
 #include "sidegame/Level2CutScene.h"
 #include "sidegame/LevelOneTutorial.h"
@@ -87,6 +91,34 @@ TEST(SniperStagingTest, TheGlitchFlashesAfterItsDelayAndStopsWhenHidden) {
     EXPECT_FALSE(glitch->black->activeSelf());
     world.AdvanceSeconds(5.0f);
     EXPECT_EQ(glitch->flashes(), 1) << "hidden, it never flashes again";
+}
+
+TEST(SniperStagingTest, TheHelicopterFallsAfterOneAndAHalfRealSecondsEvenPaused) {
+    engine::testing::World world;
+    GameObject* heli = GameObject::Create("Helicopter");
+    GameObject* boom = GameObject::Create("Explosion");
+    boom->SetActive(false);
+    auto* crash = GameObject::Create("Crash")->AddComponent<DestroyHelicopterAfterDelay>();
+    crash->obj = heli;
+    crash->explosion = boom;
+    engine::Time::SetTimeScale(0.0f);
+    crash->Explode();
+    world.AdvanceSeconds(1.4f);
+    EXPECT_FALSE(boom->activeSelf());
+    EXPECT_EQ(heli->GetComponent<engine::Rigidbody>(), nullptr);
+    world.AdvanceSeconds(0.2f);
+    EXPECT_TRUE(boom->activeSelf());
+    ASSERT_NE(heli->GetComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_FLOAT_EQ(heli->GetComponent<engine::Rigidbody>()->mass(), 100.0f);
+    engine::Time::SetTimeScale(1.0f);
+
+    GameObject* spark = GameObject::Create("Spark");
+    spark->AddComponent<FlikerEffect>()->StartFlicker();
+    engine::Ref<GameObject> ref(spark);
+    world.AdvanceSeconds(3.9f);
+    EXPECT_TRUE(ref);
+    world.AdvanceSeconds(0.2f);
+    EXPECT_FALSE(ref) << "removed after 4 s";
 }
 
 }  // namespace
