@@ -132,6 +132,7 @@ void HumanoidAi::Dead() {
     }
     if (deathEventInvoked) return;
     deathEventInvoked = true;
+    OnDead.Invoke();
     if (auto* marker = gameObject().GetComponentInChildren<platform::hudmarker::HudMarkerTarget>(true))
         marker->SetEnabled(false);
     if (isCop) {

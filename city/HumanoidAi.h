@@ -23,6 +23,8 @@ public:
     using OnAIDead = void(HumanoidAi&);
     // Raised once per dead enemy that is not a policeman.
     static inline engine::Event<HumanoidAi&> OnAIDeadEvent;
+    // This enemy's own death, once, whatever its kind (the coin drop on it listens).
+    engine::Action<> OnDead;
 
     engine::Ref<questsync::DataSynchronizer> m_DataSynchronizer;
     engine::Ref<engine::GameObject> arrow;

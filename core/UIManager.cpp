@@ -2,6 +2,8 @@
 
 #include "city/DriveVehicleScript.h"
 #include "city/QuestDriveableVehicle.h"
+#include "core/DisableGPUIOnEnable.h"
+#include "core/EnableRewardUIObject.h"
 #include "core/HelperFunctionsTQ.h"
 #include "core/LocalGameManager.h"
 #include "core/EnableDisableCP.h"
@@ -73,6 +75,9 @@ void UIManager::OnEnable() {
         this, [this](FocusableObject* obj, bool enable) {
             DisableRobotControls(obj ? &obj->gameObject() : nullptr, enable);
         }));
+    subscriptions_.push_back(DisableGPUIOnEnable::onDisableGPUIObjectEnabledEvent.Subscribe(
+        this, [this](bool overlayOpen) { DisableGPUIExceptUIManager(overlayOpen); }));
+    subscriptions_.push_back(EnableRewardUIObject::enableRewardObjectEvent.Subscribe(this, [this] { EnableRewardUI(); }));
     subscriptions_.push_back(DriveVehicleScript::playerInVehicleEvent.Subscribe(
         this, [this](bool inVehicle, engine::Transform* vehicle) { DisableGetInCarButtonAnimation(inVehicle, vehicle); }));
 }

@@ -14,6 +14,7 @@
 #include "content/city/TrafficPrefabs.h"
 #include "content/core/GameplayCanvasPrefab.h"
 #include "content/core/PersistentManagers.h"
+#include "content/core/PickupPrefabs.h"
 #include "content/hero/HeroControlsPrefab.h"
 #include "content/hero/HeroModels.h"
 #include "content/hero/HeroPrefab.h"
@@ -68,6 +69,15 @@ void BuildCity() {
     hero::PlaceCameraFocus(home + Vector3(0, 1.0f, 25.0f));
     Place("WeaponPickup").transform().SetPosition(home + Vector3(-10, 0.5f, 0));
     Place("HealthPickup").transform().SetPosition(home + Vector3(-20, 0.5f, 0));
+    // Coins straight ahead of the start, a money bag and a refiller beyond the dummies, and the coin drops of
+    // fallen gang members.
+    for (int i = 0; i < 3; ++i)
+        Place(std::string(core::kCoinPickupPrefab), nullptr, "CoinPickup " + std::to_string(i + 1))
+            .transform()
+            .SetPosition(home + Vector3(0.0f, 0.5f, 5.0f + 2.5f * static_cast<float>(i)));
+    Place(std::string(core::kMoneyBagPrefab)).transform().SetPosition(home + Vector3(6, 0.5f, 18));
+    Place(std::string(core::kHealthRefillerPrefab)).transform().SetPosition(home + Vector3(-6, 0.5f, 18));
+    Place(std::string(core::kCoinDropSpawnerPrefab));
     // A small range of practice dummies ahead of the start.
     for (int i = 0; i < 3; ++i)
         Place(std::string(hero::kTargetDummyPrefab), nullptr, "TargetDummy " + std::to_string(i + 1))

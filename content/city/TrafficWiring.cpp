@@ -2,6 +2,7 @@
 
 #include "city/AliveCityManager.h"
 #include "content/ContentRegistry.h"
+#include "content/core/PickupPrefabs.h"
 #include "content/city/CityLayout.h"
 #include "content/city/TrafficPrefabs.h"
 #include "engine/core/GameObject.h"
@@ -46,7 +47,7 @@ traffic::TrafficSpawner& WireTraffic(GameObject& camera, Transform& player, cons
     spawner->navSampleDistance = settings.navSampleDistance;
     for (const char* name : kTrafficCarPrefabs)
         if (std::optional<Prefab> car = PrefabRegistry::Find(name)) spawner->carTemplates.push_back(*car);
-    if (std::optional<Prefab> pickup = PrefabRegistry::Find("HealthPickup"))
+    if (std::optional<Prefab> pickup = PrefabRegistry::Find(std::string(core::kHealthRefillerPrefab)))
         spawner->healthPickup = *pickup;
     else
         Debug::LogWarning("[city] no health pickup template: every third kill drops nothing");
