@@ -71,10 +71,11 @@ void BuildCity() {
     Place("HealthPickup").transform().SetPosition(home + Vector3(-20, 0.5f, 0));
     // Coins straight ahead of the start, a money bag and a refiller beyond the dummies, and the coin drops of
     // fallen gang members.
+    const Vector3 coinSpots[] = {{0.0f, 0.5f, 5.0f}, {-4.0f, 0.5f, 9.0f}, {4.0f, 0.5f, 9.0f}};
     for (int i = 0; i < 3; ++i)
         Place(std::string(core::kCoinPickupPrefab), nullptr, "CoinPickup " + std::to_string(i + 1))
             .transform()
-            .SetPosition(home + Vector3(0.0f, 0.5f, 5.0f + 2.5f * static_cast<float>(i)));
+            .SetPosition(home + coinSpots[i]);
     Place(std::string(core::kMoneyBagPrefab)).transform().SetPosition(home + Vector3(6, 0.5f, 18));
     Place(std::string(core::kHealthRefillerPrefab)).transform().SetPosition(home + Vector3(-6, 0.5f, 18));
     Place(std::string(core::kCoinDropSpawnerPrefab));

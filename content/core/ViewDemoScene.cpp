@@ -15,7 +15,6 @@
 #include "core/OffsetCameraFollow.h"
 #include "core/SetPositionWorldToScreenPoint.h"
 #include "core/Test.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -46,7 +45,6 @@ const bool character = ContentRegistry::AddPrefab({kCharacterPrefab, [](GameObje
     cloak->characterGeometry = &normal;
     cloak->characterCloaked = &cloaked;
     cloak->cloakMaterial = std::make_shared<Material>("Cloak");
-    cloak->cloakAudio = root.AddComponent<AudioSource>();
 }});
 
 const bool camera = ContentRegistry::AddPrefab({kCameraPrefab, [](GameObject& root) {
