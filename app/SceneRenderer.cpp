@@ -8,6 +8,7 @@
 
 #include "app/EffectGeometry.h"
 #include "app/GlHandle.h"
+#include "app/ScreenEffectPass.h"
 #include "app/Shaders.h"
 #include "app/ShadowPass.h"
 #include "app/SkyPass.h"
@@ -133,6 +134,7 @@ struct SceneRenderer::Impl {
     engine::Material defaultMaterial;
     std::unique_ptr<ShadowPass> shadowPass;
     std::unique_ptr<SkyPass> skyPass;
+    std::unique_ptr<ScreenEffectPass> screenEffects;
 
     GLuint MeshProgram(int variant) {
         if (!meshCompiled[variant]) {
@@ -649,6 +651,8 @@ void SceneRenderer::Draw(const engine::RenderFrame& frame, int width, int height
         const ViewMatrices view = MatricesFor(*cam);
         s.DrawMeshes(frame, *cam, view, stats, vp);
         s.DrawEffects(frame, *cam, view, stats);
+        if (!s.screenEffects) s.screenEffects = std::make_unique<ScreenEffectPass>();
+        s.screenEffects->Draw(*cam, vp);
     }
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);

@@ -3,14 +3,16 @@
 // sent to the material's "_Radius" (only on change, so an idle fade costs nothing). The material is made from
 // the "Hidden/Circle" shader on the first update that needs it or the first rendered frame.
 //
-// The window does not run full-screen passes after a camera yet: OnRenderImage is the hook it will call, and
-// until then the fade's state (material, its "_Radius", the passes counted) is data that tests and tools read.
+// The window calls OnRenderImage after the camera renders and masks the picture with the material's shader
+// (radius 0 hides all, 1.2 shows the whole screen); headless the state (material, its "_Radius", the passes
+// counted) is data that tests and tools read.
 #include <memory>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Material.h"
 
-class CameraCircleFade : public engine::MonoBehaviour {
+class CameraCircleFade : public engine::MonoBehaviour, public engine::ImageEffect {
 public:
     static constexpr const char* kShader = "Hidden/Circle";
     static constexpr const char* kRadiusProperty = "_Radius";
@@ -21,7 +23,8 @@ public:
 
     void Update() override;
     // After the camera renders: the source picture goes to the destination through the material.
-    void OnRenderImage();
+    void OnRenderImage() override;
+    const engine::Material* imageEffectMaterial() const override { return _mtl.get(); }
 
     int renderedPasses() const { return renderedPasses_; }
 
