@@ -28,9 +28,11 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/LampGlow.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/VehicleBody.h"
 #include "hero/Health.h"
 #include "hero/PlayerHealth.h"
 
@@ -40,6 +42,7 @@ namespace {
 using namespace engine;
 
 struct CarLook {
+    VehicleShape shape;
     Color paint;
     Vector3 size;  // body width, height, length
     float cabinHeight;
@@ -100,13 +103,13 @@ void BuildCar(GameObject& root, const CarLook& look) {
     rb->SetConstraints(FreezeAll);
     root.AddComponent<DriveVehicleTrafficCar>();
 
-    Mesh(PrimitiveType::Cube, "Body", root.transform(), {0.0f, bodyY, 0.0f}, look.size, look.paint);
-    Mesh(PrimitiveType::Cube, "Cabin", root.transform(), {0.0f, bodyY + look.size.y / 2.0f + look.cabinHeight / 2.0f, -0.2f},
-         {look.size.x * 0.9f, look.cabinHeight, look.size.z * 0.5f}, Color(0.15f, 0.2f, 0.28f, 1.0f));
+    const VehicleBodyBuild shell =
+        BuildVehicleBody(root, {look.shape, look.paint, look.size, look.cabinHeight, bodyY});
 
     // The left door hinges at its front edge; its panel hangs back from the hinge.
     Transform& hinge = Point("LeftDoor", root.transform(), {-halfW - 0.02f, bodyY, 0.6f});
-    Mesh(PrimitiveType::Cube, "Panel", hinge, {0.0f, 0.0f, -0.6f}, {0.06f, look.size.y * 0.9f, 1.2f}, look.paint * 0.85f);
+    Mesh(PrimitiveType::Cube, "Panel", hinge, {0.0f, 0.0f, -0.6f}, {0.06f, look.size.y * 0.9f, 1.2f},
+         Color(look.paint.r * 0.85f, look.paint.g * 0.85f, look.paint.b * 0.85f, 1.0f));
     Transform& rightDoor = Point("RightDoor", root.transform(), {halfW + 0.02f, bodyY, 0.6f});
 
     GameObject* trigger = GameObject::Create("DoorTrigger", &root.transform());
@@ -193,6 +196,9 @@ void BuildCar(GameObject& root, const CarLook& look) {
                         &CarLight("BrakeLightR", root.transform(), {halfW - 0.3f, bodyY, -halfL - 0.05f}, red)};
     car->reverseLights = {&CarLight("ReverseLightL", root.transform(), {-halfW + 0.6f, bodyY, -halfL - 0.05f}, white),
                           &CarLight("ReverseLightR", root.transform(), {halfW - 0.6f, bodyY, -halfL - 0.05f}, white)};
+    // The body's brake lamps glow while the controller has the brake lights on.
+    for (std::size_t i = 0; i < shell.brakeLamps.size(); ++i)
+        shell.brakeLamps[i]->AddComponent<LampGlow>()->light = car->brakeLights[i % car->brakeLights.size()].get();
     car->doorOpen = &Sound(root, "car_door_open");
     car->doorClose = &Sound(root, "car_door_close");
     car->SetEnabled(false);  // parked: the traffic body, until the hero takes it
@@ -208,10 +214,10 @@ void BuildCar(GameObject& root, const CarLook& look) {
     guard->AddComponent<PreventVehicleFromBeingPushedAway>()->carRigidBody = rb;
 }
 
-const CarLook kSaloon{Color(0.2f, 0.35f, 0.75f, 1.0f), {1.9f, 0.9f, 4.3f}, 0.6f};
-const CarLook kTaxi{Color(0.95f, 0.78f, 0.1f, 1.0f), {1.9f, 0.9f, 4.5f}, 0.6f};
-const CarLook kVan{Color(0.85f, 0.85f, 0.88f, 1.0f), {2.1f, 1.5f, 5.0f}, 0.5f};
-const CarLook kPlayerCar{Color(0.75f, 0.08f, 0.1f, 1.0f), {1.95f, 0.8f, 4.4f}, 0.55f};
+const CarLook kSaloon{VehicleShape::Saloon, Color(0.2f, 0.35f, 0.75f, 1.0f), {1.9f, 0.9f, 4.3f}, 0.6f};
+const CarLook kTaxi{VehicleShape::Saloon, Color(0.95f, 0.78f, 0.1f, 1.0f), {1.9f, 0.9f, 4.5f}, 0.6f};
+const CarLook kVan{VehicleShape::Van, Color(0.85f, 0.85f, 0.88f, 1.0f), {2.1f, 1.5f, 5.0f}, 0.5f};
+const CarLook kPlayerCar{VehicleShape::Saloon, Color(0.75f, 0.08f, 0.1f, 1.0f), {1.95f, 0.8f, 4.4f}, 0.55f};
 
 // An NPC at the wheel: held at the sit point while the car is driven by him, thrown out once it is not.
 void SeatDriver(GameObject& root) {
@@ -239,12 +245,15 @@ void MakePlayerVehicle(GameObject& root) {
     root.GetComponent<CarController>()->SetEnabled(true);
 }
 
-const CarLook kBike{Color(0.1f, 0.1f, 0.12f, 1.0f), {1.4f, 0.6f, 2.4f}, 0.3f};
-const CarLook kTransformCar{Color(0.55f, 0.1f, 0.6f, 1.0f), {1.95f, 0.8f, 4.4f}, 0.55f};
-const CarLook kFlyingCar{Color(0.1f, 0.65f, 0.7f, 1.0f), {2.0f, 0.7f, 4.6f}, 0.5f};
+const CarLook kBike{VehicleShape::Bike, Color(0.1f, 0.1f, 0.12f, 1.0f), {1.4f, 0.6f, 2.4f}, 0.3f};
+const CarLook kTransformCar{VehicleShape::Hatchback, Color(0.55f, 0.1f, 0.6f, 1.0f), {1.95f, 0.8f, 4.4f}, 0.55f};
+const CarLook kFlyingCar{VehicleShape::FlyingCar, Color(0.1f, 0.65f, 0.7f, 1.0f), {2.0f, 0.7f, 4.6f}, 0.5f};
+
+const CarLook kHatchback{VehicleShape::Hatchback, Color(0.7f, 0.2f, 0.15f, 1.0f), {1.9f, 0.9f, 4.3f}, 0.62f};
 
 const bool registered = [] {
     ContentRegistry::AddPrefab({"ParkedCar", [](GameObject& root) { BuildCar(root, kSaloon); }});
+    ContentRegistry::AddPrefab({"ParkedHatchback", [](GameObject& root) { BuildCar(root, kHatchback); }});
     ContentRegistry::AddPrefab({"ParkedTaxi", [](GameObject& root) { BuildCar(root, kTaxi); }});
     ContentRegistry::AddPrefab({"ParkedVan", [](GameObject& root) { BuildCar(root, kVan); }});
     ContentRegistry::AddPrefab({"ParkedCarWithDriver", [](GameObject& root) {

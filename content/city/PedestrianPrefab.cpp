@@ -1,4 +1,4 @@
-// "Pedestrian", the traffic package's pooled street pedestrian: tagged "NPC", a capsule body, an agent on the
+// "Pedestrian", the traffic package's pooled street pedestrian: tagged "NPC", a figure of one of the pedestrian builds, an agent on the
 // "Pedestrian" area with the package's walking, an animator with the kill states ("NPCDie", "SpecialKill",
 // "death"), a death sound, the melee hit reaction and a "Human" trigger that keeps others from being placed
 // beside it. It is built inactive: the spawner places it.
@@ -15,6 +15,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/FigureBuilder.h"
+#include "engine/render/FigurePose.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "platform/traffic/PedestrianWalker.h"
@@ -42,14 +44,18 @@ void BuildPedestrian(GameObject& root) {
     capsule->SetHeight(1.8f);
     capsule->SetCenter({0.0f, 0.9f, 0.0f});
 
+    // The look: one of the pedestrian builds in a shirt of the street's colours, posed by the animator's clips.
+    static const char* const builds[] = {"models/pedestrian_slim", "models/pedestrian_broad", "models/pedestrian_short"};
     static const Color shirts[] = {{0.8f, 0.3f, 0.2f, 1.0f}, {0.2f, 0.5f, 0.8f, 1.0f}, {0.3f, 0.7f, 0.35f, 1.0f},
                                    {0.85f, 0.75f, 0.3f, 1.0f}, {0.55f, 0.35f, 0.7f, 1.0f}};
-    GameObject* body = CreatePrimitive(PrimitiveType::Capsule, "Body", &root.transform());
-    body->transform().SetLocalPosition({0.0f, 0.9f, 0.0f});
-    body->transform().SetLocalScale({0.6f, 0.9f, 0.6f});
-    if (auto* c = body->GetComponent<Collider>()) c->SetEnabled(false);
-    auto* renderer = body->GetComponent<MeshRenderer>();
-    if (renderer) renderer->material().SetColor(shirts[Random::Range(0, 5)]);
+    GameObject* body = GameObject::Create("Body", &root.transform());
+    FigureModel look = FigureModel::Load(builds[Random::Range(0, 3)]);
+    look.torso = shirts[Random::Range(0, 5)];
+    const FigureBuild figure = BuildFigure(*body, look);
+    body->AddComponent<FigurePose>();
+    // Whether the pedestrian is seen far off, where the clean-up asks, is the far shape's to say.
+    Transform* far = figure.root->Find("FarShape");
+    auto* renderer = far ? far->gameObject().GetComponent<MeshRenderer>() : nullptr;
 
     GameObject* human = GameObject::Create("HumanMarker", &root.transform());
     human->SetTag(kHumanTag);

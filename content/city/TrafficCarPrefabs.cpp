@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -88,12 +89,16 @@ void MakeTraffic(GameObject& root, const char* parkedPrefab, TrafficCarType type
 }
 
 const bool registered = [] {
-    ContentRegistry::AddPrefab({kTrafficCarPrefabs[0], [](GameObject& r) { MakeTraffic(r, "ParkedCar", TrafficCarType::NONE); }});
+    // The untyped car comes as a saloon or a hatchback of the same size.
+    ContentRegistry::AddPrefab({kTrafficCarPrefabs[0], [](GameObject& r) {
+                                    MakeTraffic(r, Random::value() < 0.5f ? "ParkedCar" : "ParkedHatchback",
+                                                TrafficCarType::NONE);
+                                }});
     ContentRegistry::AddPrefab({kTrafficCarPrefabs[1], [](GameObject& r) { MakeTraffic(r, "ParkedTaxi", TrafficCarType::TAXI); }});
     ContentRegistry::AddPrefab({kTrafficCarPrefabs[2], [](GameObject& r) { MakeTraffic(r, "ParkedVan", TrafficCarType::VAN); }});
     ContentRegistry::AddPrefab({kGangsterVanPrefab, [](GameObject& r) {
                                     MakeTraffic(r, "ParkedVan", TrafficCarType::GANGSTERVAN);
-                                    for (const char* part : {"Body", "Cabin"})
+                                    for (const char* part : {"VehicleBody/Body", "VehicleBody/Nose"})
                                         if (Transform* t = r.transform().Find(part))
                                             if (auto* m = t->gameObject().GetComponent<MeshRenderer>())
                                                 m->material().SetColor(Color(0.12f, 0.12f, 0.14f, 1.0f));

@@ -24,18 +24,16 @@ void BuildGallery() {
     Transform& canvas = kit::MakeCanvas("GalleryLabels");
 
     const auto& items = GalleryItems();
-    int figures = 0;
-    for (const GalleryItem& item : items) figures += item.clip.empty() ? 0 : 1;
-    float carX = -kCarGap * 0.5f * static_cast<float>(static_cast<int>(items.size()) - figures - 1);
-    int figureIndex = 0;
+    int counts[3] = {};
+    for (const GalleryItem& item : items) ++counts[item.row];
+    int placed[3] = {};
     for (const GalleryItem& item : items) {
         GameObject& stand = *GameObject::Create("Stand " + item.prefab);
-        if (item.clip.empty()) {
-            stand.transform().SetPosition({carX, 0.0f, kCarRowZ});
-            carX += kCarGap;
-        } else {
-            stand.transform().SetPosition({FigureX(figureIndex++, figures), 0.0f, 0.0f});
-        }
+        const int i = placed[item.row]++;
+        const float centred = static_cast<float>(i) - 0.5f * static_cast<float>(counts[item.row] - 1);
+        if (item.row == 0) stand.transform().SetPosition({FigureX(i, counts[0]), 0.0f, 0.0f});
+        else if (item.row == 1) stand.transform().SetPosition({centred * kCarGap, 0.0f, kCarRowZ});
+        else stand.transform().SetPosition({centred * kAircraftGap, 0.0f, kAircraftRowZ});
         GameObject& model = Place(item.prefab, &stand.transform());
         if (auto* pose = model.GetComponent<FigurePose>()) pose->clip = item.clip;
         auto* turntable = stand.AddComponent<GalleryTurntable>();

@@ -1,15 +1,16 @@
 #include "content/hero/HeroModels.h"
 
-#include <array>
+#include <memory>
 #include <string>
 
 #include "content/ContentRegistry.h"
 #include "content/hero/HeroPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
-#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FigureBuilder.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "hero/FocusTheCameraOnFocusableObject.h"
 #include "hero/FocusableObject.h"
@@ -21,7 +22,6 @@
 
 namespace content::hero {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
@@ -47,20 +47,23 @@ GameObject* CameraChild(GameObject& model, const char* name, const Vector3& at) 
     return go;
 }
 
-void Tint(GameObject& model, const Color& suit) {
-    if (GameObject* look = Child(model, "Model"))
-        if (auto* renderer = look->GetComponent<engine::MeshRenderer>()) renderer->material().SetColor(suit);
+// The prefab's body wears the classic suit; another model gets its own suit description in its place.
+void Wear(GameObject& model, const char* suit) {
+    GameObject* look = Child(model, "Model");
+    if (!look) return;
+    if (engine::Transform* old = look->transform().Find("Figure")) engine::DestroyImmediate(&old->gameObject());
+    engine::BuildFigure(*look, engine::FigureModel::Load(std::string("models/") + suit));
 }
 
 // An extra model is built under an inactive holder and switched off before it leaves it, so it does not wake
 // until the switcher chooses it.
-Model PlaceModel(GameObject& holder, const char* name, const Vector3& at, const Color* suit) {
+Model PlaceModel(GameObject& holder, const char* name, const Vector3& at, const char* suit) {
     Model m;
     m.body = &Place(std::string(kHeroPrefab), suit ? &holder.transform() : nullptr, name);
     if (suit) {
         m.body->SetActive(false);
         m.body->transform().SetParent(nullptr);
-        Tint(*m.body, *suit);
+        Wear(*m.body, suit);
     }
     m.body->transform().SetPosition(at);
     m.weapon = Child(*m.body, "UMP");
@@ -74,11 +77,9 @@ Model PlaceModel(GameObject& holder, const char* name, const Vector3& at, const 
 GameObject& PlaceHeroModels(GameObject& heroCamera, const Vector3& at) {
     GameObject& holder = *GameObject::Create("HeroModels");
     holder.SetActive(false);
-    const std::array<Color, 3> suits{Color(0.15f, 0.3f, 0.8f, 1.0f), Color(0.1f, 0.6f, 0.25f, 1.0f),
-                                     Color(0.12f, 0.12f, 0.14f, 1.0f)};
-    const Model hero1 = PlaceModel(holder, "HeroModel1", at, &suits[0]);
-    const Model hero2 = PlaceModel(holder, "HeroModel2", at, &suits[1]);
-    const Model spy = PlaceModel(holder, "Spy", at, &suits[2]);
+    const Model hero1 = PlaceModel(holder, "HeroModel1", at, "hero_caped");
+    const Model hero2 = PlaceModel(holder, "HeroModel2", at, "hero_armour");
+    const Model spy = PlaceModel(holder, "Spy", at, "hero_stealth");
     for (const Model* m : {&hero1, &hero2, &spy}) WireHeroCamera(*m->body, heroCamera);
     // The coat model is wired last, so the camera follows it unless the switcher retargets.
     const Model coat = PlaceModel(holder, std::string(kHeroPrefab).c_str(), at, nullptr);
@@ -108,10 +109,14 @@ GameObject& PlaceHeroModels(GameObject& heroCamera, const Vector3& at) {
     switcher.dialogcam = GameObject::Create("DialogueCameraSwitcher")->AddComponent<EnableDialogueCamBasedOnQuest>();
 
     auto* textures = switcherGo.AddComponent<Player_Textures>();
-    auto material = [](GameObject& model) {
-        GameObject* look = Child(model, "Model");
-        auto* renderer = look ? look->GetComponent<engine::MeshRenderer>() : nullptr;
-        return renderer ? renderer->sharedMaterial() : nullptr;
+    // The texture swap dresses the model's torso; its own copy of the suit's material, so the other figures
+    // in that colour stay as they are.
+    auto material = [](GameObject& model) -> std::shared_ptr<engine::Material> {
+        GameObject* torso = Child(model, "Model/Figure/Hips/Spine/Chest/Torso");
+        auto* renderer = torso ? torso->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (!renderer) return nullptr;
+        renderer->material();
+        return renderer->sharedMaterial();
     };
     textures->heroModel1Material = material(*hero1.body);
     textures->heroModel2Material = material(*hero2.body);

@@ -1,8 +1,8 @@
 #pragma once
 // The four hero models of the city side by side, only one active: the coat model "Player" and the inactive
-// "HeroModel1", "HeroModel2" and "Spy" (their suits coloured apart), each with its held weapon, dialogue camera
-// and car camera; the model switcher picks one from "SelectedRobot". Also the focus camera that a focusable
-// object draws, and an inactive focus marker for the quests to switch on.
+// "HeroModel1", "HeroModel2" and "Spy" (in the caped, armour and stealth suits of assets/models/), each with its
+// held weapon, dialogue camera and car camera; the model switcher picks one from "SelectedRobot". Also the focus
+// camera that a focusable object draws, and an inactive focus marker for the quests to switch on.
 namespace engine {
 class GameObject;
 struct Vector3;

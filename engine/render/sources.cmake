@@ -4,6 +4,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FigureClip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FigureModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FigurePose.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LampGlow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Light.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LodGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineRenderer.cpp
@@ -18,5 +19,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderWorld.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Spinner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrailRenderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleBody.cpp
 )

@@ -1,6 +1,7 @@
 // Pooled pedestrians: the kill roads and what each pays, the health pickup of every third counted kill, the
 // live count across kills, despawns, tornado kills and reuse, the spawner's placement and the melee reaction.
 #include <algorithm>
+#include <cmath>
 
 #include "city/DestroyablePedestrian.h"
 #include "city/MeleeAttackHitEffetAndParticles.h"
@@ -11,6 +12,7 @@
 #include "engine/nav/NavMeshSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "platform/traffic/PedestrianWalker.h"
 #include "platform/traffic/TrafficManager.h"
 #include "platform/traffic/TrafficSpawner.h"
@@ -144,6 +146,18 @@ TEST_F(PedestrianTest, ADeadBodyFarAwayStaysWhileACameraSeesIt) {
     world.AdvanceSeconds(10.2f);
     EXPECT_FALSE(p.gameObject().activeSelf()) << "its 10 s ran out";
     EXPECT_EQ(traffic->liveCivilians(), 0);
+}
+
+TEST_F(PedestrianTest, APedestrianIsAFigureWhoseLegsWalkWithTheAnimator) {
+    DestroyablePedestrian& p = Spawn();
+    Transform* leg = p.transform().Find("Body/Figure/Hips/LeftUpperLeg");
+    ASSERT_NE(leg, nullptr);
+    EXPECT_EQ(p.myBody.get(), p.transform().Find("Body/Figure/FarShape")->gameObject().GetComponent<Renderer>())
+        << "seen far off by its far shape";
+    world.StepFrames(2);
+    const Quaternion before = leg->localRotation();
+    world.AdvanceSeconds(0.3f);
+    EXPECT_LT(std::fabs(Quaternion::Dot(before, leg->localRotation())), 0.999f) << "the walk clip swings the leg";
 }
 
 TEST_F(PedestrianTest, CeateAIHumanPlacesOnlyOnThePedestrianAreaAwayFromPeopleAndCars) {

@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/engine/testing/World.h"
 
 namespace {
@@ -151,6 +152,20 @@ TEST_F(CityBuilderTest, AKindWithAPrefabGetsItAndOneWithoutGetsANamedTaggedMarke
     GameObject* signal = GameObject::FindWithTag(kinds::kSignalHead);
     ASSERT_NE(signal, nullptr);
     EXPECT_EQ(signal->layer(), engine::LayerMask::NameToLayer("TrafficLight"));
+}
+
+TEST_F(CityBuilderTest, TreesAndLampsStandAtTheirPointsKeepTheirTagsAndBlockNothing) {
+    Build();
+    for (const char* kind : {kinds::kTree, kinds::kPole}) {
+        SCOPED_TRACE(kind);
+        const auto placed = GameObject::FindGameObjectsWithTag(kind);
+        ASSERT_GT(layout.CountOf(kind), 0);
+        EXPECT_EQ(static_cast<int>(placed.size()), layout.CountOf(kind));
+        for (GameObject* go : placed) {
+            EXPECT_NE(go->GetComponentInChildren<engine::MeshRenderer>(), nullptr) << "drawn, not a bare marker";
+            EXPECT_EQ(go->GetComponentInChildren<engine::Collider>(), nullptr) << "scenery the traffic passes";
+        }
+    }
 }
 
 TEST_F(CityBuilderTest, PoliceSpawnPointsCollideWithNothingAndAreFoundByOverlap) {

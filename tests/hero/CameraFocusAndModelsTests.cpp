@@ -14,6 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FigureModel.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -151,6 +154,37 @@ TEST(HeroModelTest, TheStoredChoicePicksTheModelAndHandsItsCamerasToTheQuests) {
             if (GameObject::Find(name)) ++active;
         EXPECT_EQ(active, 1) << "one model plays";
     }
+}
+
+TEST(HeroModelTest, EachModelWearsItsOwnSuitAndTheTextureSwapDressesOnlyIt) {
+    engine::testing::World world;
+    content::ContentRegistry::RegisterAll();
+    GameObject& camera = content::Place(std::string(content::hero::kHeroCameraPrefab));
+    content::hero::PlaceHeroModels(camera, {0, 0, 0});
+    world.StepFrames(1);
+    player_switcher& s = *player_switcher::instance;
+    const struct {
+        GameObject* model;
+        const char* suit;
+    } cases[] = {{s.coatPlayer.get(), "hero_classic"}, {s.heroModel1.get(), "hero_caped"},
+                 {s.heroModel2.get(), "hero_armour"}, {s.spy.get(), "hero_stealth"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suit);
+        ASSERT_NE(c.model, nullptr);
+        const engine::FigureModel suit = engine::FigureModel::Load(std::string("models/") + c.suit);
+        ASSERT_FALSE(suit.placeholder);
+        engine::Transform* figure = c.model->transform().Find("Model/Figure");
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(c.model->transform().Find("Model")->childCount(), 1) << "one body, not the old one beside it";
+        auto* torso = figure->Find("Hips/Spine/Chest/Torso")->gameObject().GetComponent<engine::MeshRenderer>();
+        EXPECT_EQ(torso->sharedMaterial()->color(), suit.torso);
+        EXPECT_EQ(figure->Find("Hips/Spine/Chest/Cape") != nullptr, c.suit == std::string("hero_caped"));
+    }
+    auto* textures = engine::FindObjectOfType<Player_Textures>(true);
+    ASSERT_TRUE(textures && textures->heroModel1Material);
+    textures->heroModel1Material->SetColor(engine::Color::white);
+    auto* coatTorso = s.coatPlayer->transform().Find("Model/Figure/Hips/Spine/Chest/Torso");
+    EXPECT_NE(coatTorso->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial()->color(), engine::Color::white);
 }
 
 TEST(HeroModelTest, ChangePlayerTwiceReturnsToTheCoatModel) {

@@ -1,0 +1,72 @@
+// What stands at the city's "Tree" and "Pole" points along the sidewalks: a street tree (trunk and two
+// canopy shapes) and a street lamp (post, arm and lamp head). Scenery only: no colliders, as the markers
+// they replace had none. Both keep their point's tag, so a search by kind still finds them.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "content/ContentRegistry.h"
+#include "content/city/CityLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+
+namespace content::city {
+namespace {
+
+using namespace engine;
+
+// Hundreds of these stand in a city: one material per colour for all of them.
+std::shared_ptr<Material> Paint(const char* name, const Color& colour, bool unlit = false) {
+    static std::map<std::string, std::weak_ptr<Material>> cache;
+    std::shared_ptr<Material> m = cache[name].lock();
+    if (!m) {
+        m = std::make_shared<Material>(unlit ? "Unlit/Color" : "Standard");
+        m->name = name;
+        m->SetColor(colour);
+        cache[name] = m;
+    }
+    return m;
+}
+
+GameObject& Part(GameObject& root, PrimitiveType type, const char* name, const Vector3& at, const Vector3& size,
+                 std::shared_ptr<Material> material, bool shadow = true) {
+    GameObject* go = CreatePrimitive(type, name, &root.transform());
+    go->transform().SetLocalPosition(at);
+    go->transform().SetLocalScale(size);
+    auto* renderer = go->GetComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(std::move(material));
+    if (!shadow) renderer->shadowCastingMode = ShadowCastingMode::Off;
+    return *go;
+}
+
+void BuildTree(GameObject& root) {
+    root.SetTag(kinds::kTree);
+    Part(root, PrimitiveType::Cylinder, "Trunk", {0.0f, 1.4f, 0.0f}, {0.28f, 1.4f, 0.28f},
+         Paint("TreeTrunk", {0.36f, 0.25f, 0.16f, 1.0f}), false);
+    Part(root, PrimitiveType::Sphere, "Canopy", {0.0f, 3.6f, 0.0f}, {2.6f, 2.2f, 2.6f},
+         Paint("TreeCanopy", {0.2f, 0.45f, 0.18f, 1.0f}));
+    Part(root, PrimitiveType::Sphere, "CanopyTop", {0.25f, 4.6f, -0.15f}, {1.7f, 1.5f, 1.7f},
+         Paint("TreeCanopyLight", {0.28f, 0.55f, 0.22f, 1.0f}), false);
+}
+
+// The point faces the road (+Z of the instance), so the arm reaches out over the kerb.
+void BuildPole(GameObject& root) {
+    root.SetTag(kinds::kPole);
+    const auto metal = Paint("LampPost", {0.22f, 0.24f, 0.26f, 1.0f});
+    Part(root, PrimitiveType::Cylinder, "Post", {0.0f, 2.75f, 0.0f}, {0.14f, 2.75f, 0.14f}, metal, false);
+    Part(root, PrimitiveType::Cube, "Arm", {0.0f, 5.45f, 0.6f}, {0.08f, 0.08f, 1.2f}, metal, false);
+    Part(root, PrimitiveType::Cube, "LampHead", {0.0f, 5.35f, 1.15f}, {0.3f, 0.12f, 0.5f}, metal, false);
+    Part(root, PrimitiveType::Cube, "Lamp", {0.0f, 5.28f, 1.15f}, {0.24f, 0.03f, 0.42f},
+         Paint("LampGlass", {1.0f, 0.93f, 0.7f, 1.0f}, true), false);
+}
+
+const bool registered = [] {
+    ContentRegistry::AddPrefab({kinds::kTree, BuildTree});
+    ContentRegistry::AddPrefab({kinds::kPole, BuildPole});
+    return true;
+}();
+
+}  // namespace
+}  // namespace content::city
