@@ -14,6 +14,6 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PickupPrefabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneBasics.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WalkerPrefab.cpp)
   ${CMAKE_CURRENT_LIST_DIR}/ViewDemoControls.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ViewDemoScene.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ViewDemoScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WalkerPrefab.cpp)
