@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -28,13 +30,22 @@ protected:
     }
 };
 
-// The program's own assets with a thinner street life: twelve minutes of the full traffic cost more than the
-// count itself is worth under the sanitizers, and the count does not depend on the traffic.
+// The program's own assets with a thinner street life: twelve minutes of the full traffic and gangs cost more
+// than the count itself is worth under the sanitizers, and the count depends on neither.
 class LightTraffic {
 public:
     explicit LightTraffic(const std::filesystem::path& dir) : root_(dir / "assets") {
         std::filesystem::copy(ROOFTOP_ASSET_DIR, root_, std::filesystem::copy_options::recursive);
         std::ofstream(root_ / "city" / "traffic.json", std::ios::trunc) << R"({"cars": 6, "pedestrians": 6})";
+        // And three gang members rather than thirty.
+        const std::filesystem::path layout = root_ / "city" / "openworld1.json";
+        std::ifstream in(layout);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"enemies\": 30", "\"enemies\": 3"},
+                                       {"\"enemiesPerHangout\": 5", "\"enemiesPerHangout\": 1"}})
+            if (const auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+        std::ofstream(layout, std::ios::trunc) << text;
         setenv("ROOFTOP_ASSETS", root_.c_str(), 1);
     }
     ~LightTraffic() { unsetenv("ROOFTOP_ASSETS"); }
