@@ -270,8 +270,9 @@ TEST_F(PlayerManagerTest, MovementIsReleasedOnFootOnlyAndAQuestFreesTheBike) {
 }
 
 TEST_F(PlayerManagerTest, ARouteThatAsksForATurnTurnsTheHeroAtTheFirstContinueOnly) {
-    GameObject::Create("GlobalGameManager")->AddComponent<GlobalGameManager>()->currentGameMode =
-        CurrentMode::OPENWORLD;
+    auto* game = GameObject::Create("GlobalGameManager")->AddComponent<GlobalGameManager>();
+    game->currentGameMode = CurrentMode::OPENWORLD;
+    game->currentQuestMode = SelectedQuestMode::OPENWORLD;  // no career quest selected
     auto* quests = GameObject::Create("QuestManager")->AddComponent<QuestManagerScript>();
     auto* button = GameObject::CreateWith<engine::ui::RectTransform>("Continue")->AddComponent<engine::ui::Button>();
     quests->questUI.dialogueContinueButton = button;
