@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/engine/testing/ProgramRunner.h"
+#include "tests/engine/testing/ThinCity.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ constexpr const char* kAnswer =
     "27 tap QuestCanvas/QuestCallAndDialogue/Dialogue/Continue\n";
 
 TEST_F(QuestEndToEndTest, TheWeaponEquipQuestThenQuestZeroAdvanceTheSavedIndex) {
+    // The walks are timed on empty streets: a car or a gang member in the way would turn them into other walks.
+    const engine::testing::ThinCity city(dir, 0, 0, 0);
     // The weapon-equip marker stands 7 m ahead of the start.
     auto first = RunCity(std::string(kAnswer) + "28 axis Vertical 1\n29.2 axis Vertical 0\n36 quit\n");
     ASSERT_FALSE(first.is_discarded());

@@ -1,17 +1,15 @@
 // The real program: the secret-mode count in free play, the zombie scene and the way back, and the side game's
 // save file across launches.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <utility>
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "tests/engine/testing/ProgramRunner.h"
+#include "tests/engine/testing/ThinCity.h"
 
 namespace {
 
@@ -30,36 +28,10 @@ protected:
     }
 };
 
-// The program's own assets with a thinner street life: twelve minutes of the full traffic and gangs cost more
-// than the count itself is worth under the sanitizers, and the count depends on neither.
-class LightTraffic {
-public:
-    explicit LightTraffic(const std::filesystem::path& dir) : root_(dir / "assets") {
-        std::filesystem::copy(ROOFTOP_ASSET_DIR, root_, std::filesystem::copy_options::recursive);
-        std::ofstream(root_ / "city" / "traffic.json", std::ios::trunc) << R"({"cars": 6, "pedestrians": 6})";
-        // And three gang members rather than thirty.
-        const std::filesystem::path layout = root_ / "city" / "openworld1.json";
-        std::ifstream in(layout);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"enemies\": 30", "\"enemies\": 3"},
-                                       {"\"enemiesPerHangout\": 5", "\"enemiesPerHangout\": 1"}})
-            if (const auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
-        std::ofstream(layout, std::ios::trunc) << text;
-        setenv("ROOFTOP_ASSETS", root_.c_str(), 1);
-    }
-    ~LightTraffic() { unsetenv("ROOFTOP_ASSETS"); }
-    LightTraffic(const LightTraffic&) = delete;
-    LightTraffic& operator=(const LightTraffic&) = delete;
-
-private:
-    std::filesystem::path root_;
-};
-
 // The count is 720 s of game time; the three ad breaks on the way pause it for 3 s each. The hand-off then goes
 // back to the city in the mode that was left.
 TEST_F(SecretModeEndToEndTest, FreePlayUnlocksTheZombieModeAndTheHandOffReturnsInTheSameMode) {
-    const LightTraffic traffic(dir);
+    const engine::testing::ThinCity city(dir, 6, 6, 3);
     const auto state = RunScript("OpenWorld 1",
                                  "0 wait-scene \"OpenWorld 1\"\n"
                                  "730 tap SecretModeCanvas/SecretModeHud/TakingToSecretMode/Play\n"

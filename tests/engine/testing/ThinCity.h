@@ -1,0 +1,41 @@
+#pragma once
+// A copy of the program's assets whose "OpenWorld 1" carries a thinner street life, for the end-to-end runs
+// that play the city for minutes: the full traffic and gangs cost more under the sanitizers than those runs are
+// worth, and what they check depends on neither. While it lives, the programs a test starts read it
+// (ROOFTOP_ASSETS).
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+
+namespace engine::testing {
+
+class ThinCity {
+public:
+    ThinCity(const std::filesystem::path& dir, int cars, int pedestrians, int enemies) : root_(dir / "assets") {
+        std::filesystem::copy(ROOFTOP_ASSET_DIR, root_, std::filesystem::copy_options::recursive);
+        std::ofstream(root_ / "city" / "traffic.json", std::ios::trunc)
+            << "{\"cars\": " << cars << ", \"pedestrians\": " << pedestrians << "}";
+        const std::filesystem::path layout = root_ / "city" / "openworld1.json";
+        std::ifstream in(layout);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string perHangout = std::to_string(enemies < 5 ? enemies : 5);
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"enemies\": 30",
+                                                                           "\"enemies\": " + std::to_string(enemies)},
+                                       {"\"enemiesPerHangout\": 5", "\"enemiesPerHangout\": " + perHangout}})
+            if (const auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+        std::ofstream(layout, std::ios::trunc) << text;
+        setenv("ROOFTOP_ASSETS", root_.c_str(), 1);
+    }
+    ~ThinCity() { unsetenv("ROOFTOP_ASSETS"); }
+    ThinCity(const ThinCity&) = delete;
+    ThinCity& operator=(const ThinCity&) = delete;
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace engine::testing
