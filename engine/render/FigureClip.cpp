@@ -51,7 +51,10 @@ std::shared_ptr<FigureClip> FigureClip::Parse(std::string_view text, std::string
     if (doc.contains("loop") && doc["loop"].is_boolean()) clip->loop = doc["loop"].get<bool>();
     const auto bones = doc.find("bones");
     if (bones == doc.end() || !bones->is_object()) return clip;
-    for (const auto& [name, keys] : bones->items()) {
+    for (const auto& bone : bones->items()) {
+        // Named, not bound: a lambda cannot capture a structured binding on every compiler we build with.
+        const std::string& name = bone.key();
+        const nlohmann::json& keys = bone.value();
         auto drop = [&](const char* why) {
             Debug::LogWarning("[render] clip " + where + ": bone \"" + name + "\" " + why + ", dropped");
         };
