@@ -270,8 +270,8 @@ const bool registered = [] {
                                     auto* health = root.AddComponent<PlayerHealth>();
                                     health->totalHealth = health->currentHealth = kPlayerVehicleHealth;
                                 }});
-    for (auto [name, look] : {std::pair{"TransformCar", &kTransformCar}, std::pair{"FlyingCar", &kFlyingCar}})
-        ContentRegistry::AddPrefab({name, [look](GameObject& root) {
+    for (const auto& entry : {std::pair{"TransformCar", &kTransformCar}, std::pair{"FlyingCar", &kFlyingCar}})
+        ContentRegistry::AddPrefab({entry.first, [look = entry.second](GameObject& root) {
                                         BuildCar(root, *look);
                                         MakePlayerVehicle(root);
                                         root.AddComponent<QRV::Health>()->maxHealth = kPlayerVehicleHealth;
