@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/engine/testing/ProgramRunner.h"
+#include "tests/engine/testing/ThinCity.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ protected:
         return RunFrom("--scene \"OpenWorld 1\" ", seconds, script);
     }
     // From the first scene of the game unless `start` names one.
+    // On empty streets: the break counts play time whatever the street life, which only slows these long runs.
     nlohmann::json RunFrom(const std::string& start, const std::string& seconds, const std::string& script) {
+        const engine::testing::ThinCity city(dir, 0, 0, 0);
         std::ofstream(dir / "script.txt") << script;
         const int rc = Run(start + "--seconds " + seconds + " --script " + (dir / "script.txt").string() +
                            " --dump-state " + (dir / "state.json").string());

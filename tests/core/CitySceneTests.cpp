@@ -2,6 +2,9 @@
 // the close button that hands play back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "content/ContentRegistry.h"
 #include "core/GlobalGameManager.h"
 #include "core/LocalGameManager.h"
@@ -16,6 +19,7 @@
 #include "hero/TaviroController.h"
 #include "quests/QuestManagerScript.h"
 #include "quests/QuestManagerScriptCareerMode.h"
+#include "tests/engine/testing/ThinCity.h"
 #include "tests/engine/testing/World.h"
 
 namespace {
@@ -34,6 +38,16 @@ protected:
         ASSERT_TRUE(LocalGameManager::instance);
         ASSERT_TRUE(UIManager::instance);
     }
+    // The ad-break runs play 200 s: on empty streets, since the break counts play time whatever the street life.
+    void OpenEmptyCity() {
+        const std::filesystem::path dir = std::filesystem::path(world.dataDir()) / "thin";
+        std::filesystem::create_directories(dir);
+        thin_ = std::make_unique<engine::testing::ThinCity>(dir, 0, 0, 0);
+        OpenCity(0);
+    }
+
+private:
+    std::unique_ptr<engine::testing::ThinCity> thin_;
 };
 
 TEST_F(CitySceneTest, StartsInTheStoredModeWithItsObjectSet) {
@@ -59,7 +73,7 @@ TEST_F(CitySceneTest, StartsInTheStoredModeWithItsObjectSet) {
 }
 
 TEST_F(CitySceneTest, AdBreakPausesAfterTwoHundredSecondsAndItsCloseButtonResumesPlay) {
-    OpenCity(0);
+    OpenEmptyCity();
     world.AdvanceSeconds(199.0f);
     GameObject* adBreak = LocalGameManager::instance->addObject.get();
     ASSERT_NE(adBreak, nullptr);
@@ -76,7 +90,7 @@ TEST_F(CitySceneTest, AdBreakPausesAfterTwoHundredSecondsAndItsCloseButtonResume
 }
 
 TEST_F(CitySceneTest, AdBreakWithoutAnAdLayerEndsByItselfAfterTheCountdown) {
-    OpenCity(0);
+    OpenEmptyCity();
     world.AdvanceSeconds(200.5f);
     ASSERT_EQ(Time::timeScale(), 0.0f);
     world.AdvanceSeconds(2.0f);
