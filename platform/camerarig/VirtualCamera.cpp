@@ -4,12 +4,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
 namespace platform::camerarig {
 
 using engine::Quaternion;
 using engine::Vector3;
+
+float VirtualCamera::ReadInputAxis(const std::string& axis) {
+    if (GetInputAxis) return GetInputAxis(axis);
+    return engine::Input::GetAxis(axis);
+}
 
 void VirtualCamera::Awake() {
     auto* camera = gameObject().GetComponent<engine::Camera>();

@@ -8,6 +8,11 @@
 // - On activation it starts from the main camera's pose and blends to its own over `blendTime` seconds of
 //   unscaled time, so a focus shown while the game is slowed still eases in.
 // - A missing follow target keeps the position; a missing look-at target keeps the rotation.
+// - The rig's global input-axis source (`GetInputAxis`) is what its input-driven cameras read an axis through;
+//   while none is installed `ReadInputAxis` answers the engine's own axis.
+#include <functional>
+#include <string>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -24,6 +29,10 @@ struct LensSettings {
 class VirtualCamera : public engine::MonoBehaviour {
 public:
     static constexpr float kDepth = 10.0f;
+
+    using InputAxisSource = std::function<float(const std::string&)>;
+    static inline InputAxisSource GetInputAxis;
+    static float ReadInputAxis(const std::string& axis);
 
     engine::Ref<engine::Transform> follow;
     engine::Ref<engine::Transform> lookAt;
