@@ -19,6 +19,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/DumpSection.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -89,4 +90,12 @@ private:
 
     static inline engine::Ref<TutorialController> instance_;
     bool leaving_ = false;
+    // What a scripted run checks: the step shown and whether the tutorial completed.
+    engine::DumpSection dump_{"tutorial", [this] {
+                                  const TutorialDataHolder* step = CurrentStep();
+                                  return nlohmann::json{{"currentIndex", currentIndex},
+                                                        {"steps", dataHolder.size()},
+                                                        {"heading", step ? step->heading : std::string()},
+                                                        {"completed", completed}};
+                              }};
 };

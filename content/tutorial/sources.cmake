@@ -1,1 +1,0 @@
-list(APPEND CONTENT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/TutorialPlaceholder.cpp)

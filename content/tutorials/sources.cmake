@@ -1,0 +1,8 @@
+list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialCanvasPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialControllerPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialEnvironmentPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialPrefabs.h
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialRobotPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialWiring.cpp)
