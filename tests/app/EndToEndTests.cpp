@@ -192,14 +192,24 @@ TEST_F(EndToEndTest, PauseKeyPausesAndResumesTheCityThroughItsButtons) {
 
 // A server-style run (no limit) goes on until SIGTERM, which then ends it the way a quit does: saved and dumped.
 TEST_F(EndToEndTest, SigtermEndsAnOpenEndedRunWithItsPreferencesSavedAndTheDumpWritten) {
-    Write(dir / "script.txt", "0.5 tap PlaceholderCanvas/FinishButton\n");
-    const std::string cmd = "exec " + CommandLine("--scene TutorialOpenworld --script " + (dir / "script.txt").string() +
+    // Through the menu and the intro to the tutorial, which a skip video leaves for the city.
+    Write(dir / "script.txt",
+          "8 tap MenuCanvas/Panels/MainMenuPanel/PlayButton\n"
+          "9 tap MenuCanvas/PermanentUI/ModeSelection/CareerButton\n"
+          "10 tap MenuCanvas/PermanentUI/ModeSelection/StartButton\n"
+          "13.5 tap MenuCanvas/PermanentUI/LevelSelection/Viewport/Content/Level1\n"
+          "14 tap MenuCanvas/PermanentUI/LevelSelection/PlayButton\n"
+          "16 tap IntroCanvas/Controls/SubtitleButton\n"
+          "17 wait-scene TutorialOpenworld\n"
+          "2 tap TutorialSceneCanvas/StartingPanel/Start\n"
+          "3 tap TutorialSceneCanvas/Skip\n");
+    const std::string cmd = "exec " + CommandLine("--script " + (dir / "script.txt").string() +
                                                   " --dump-state " + (dir / "state.json").string()) +
                             " >" + (dir / "out.txt").string() + " 2>&1";
     const char* argv[] = {"/bin/sh", "-c", cmd.c_str(), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
-    // The finish button loads the city; once it is up the preference has been set.
+    // The skip video's reward loads the city; once it is up the preference has been set.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     bool cityUp = false;
     while (!cityUp && std::chrono::steady_clock::now() < deadline) {
