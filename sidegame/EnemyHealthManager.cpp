@@ -5,7 +5,9 @@
 #include "engine/core/ObjectApi.h"
 #include "engine/physics/Rigidbody.h"
 #include "platform/ragdoll/RagdollController.h"
+#include "platform/spline/SplineMove.h"
 #include "sidegame/GameManager.h"
+#include "sidegame/OffscreenIndicatorEnemies.h"
 
 void EnemyHealthManager::ApplyDamage(int damage, bool headShot) {
     if (civilianType == CivilianType::Other) return;
@@ -19,6 +21,11 @@ void EnemyHealthManager::ApplyDamage(int damage, bool headShot) {
 
 void EnemyHealthManager::Death(bool doNotPass) {
     ondeath.Invoke();
+    if (auto* mover = GetComponent<spline::splineMove>()) mover->Stop();
+    if (auto* marker = GetComponent<OffscreenIndicatorEnemies>()) {
+        if (GameManager* manager = GameManager::Instance()) manager->RemovethisOffScreen(marker);
+        engine::Destroy(marker);
+    }
     auto* animator = GetComponent<engine::Animator>();
     if (auto* ragdoll = GetComponent<ragdoll::RagdollController>()) {
         if (animator) animator->SetEnabled(false);

@@ -202,10 +202,12 @@ void GameManager::HideOffscreenIndication() {
     if (offscreenGroup) offscreenGroup->SetAlpha(0.0f);
 }
 
-void GameManager::AddToIndicator(engine::Transform* /*temp*/, int /*va*/) {}
+void GameManager::AddToIndicator(engine::Transform* temp, int va) {
+    if (indicator) indicator->AddIndicator(temp, va);
+}
 
-void GameManager::RemovethisOffScreen(engine::Component* indicator) {
-    if (indicator) engine::Destroy(indicator);
+void GameManager::RemovethisOffScreen(engine::Component* target) {
+    if (indicator && target) indicator->RemoveIndicator(&target->transform());
 }
 
 void GameManager::ResetAllCutSceneText() {

@@ -8,8 +8,8 @@
 // - The zombie scene always plays the first zombie record; with no record at all a default one stands in,
 //   with a log line. A mission (sub-modes 0, 1, 3) plays the selected level's record, clamped to the records
 //   with a log line, counts its enemies from the record and completes when the last of them dies.
-// - The off-screen indicators are the canvas group `offscreenGroup` (shown and hidden by its alpha); adding
-//   and removing single indicators is left to the indicator itself.
+// - The off-screen indicators are the arrows of `indicator`, shown and hidden together by the alpha of the
+//   canvas group `offscreenGroup` above it; enemies add themselves and are removed at their death.
 #include <memory>
 #include <vector>
 
@@ -18,6 +18,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "platform/offscreen/OffScreenIndicator.h"
 #include "engine/math/Vector3.h"
 #include "sidegame/GamePlayLevelsData.h"
 
@@ -49,6 +50,7 @@ public:
     engine::Action<> gameStartedEvent;
     engine::Prefab projectileForEnemy, secondProjectileHelicopter;
     engine::Ref<engine::ui::CanvasGroup> offscreenGroup;
+    engine::Ref<platform::offscreen::OffScreenIndicator> indicator;
     std::vector<engine::Ref<engine::GameObject>> allCutSceneText;
     int levelNoToStartForTesting = 0;
     int modeNoToStartForTesting = 2;  // the zombie scene's sub-mode

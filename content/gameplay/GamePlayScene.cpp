@@ -96,6 +96,8 @@ void BuildGamePlay() {
     manager->bulletCamera = bulletCamera.GetComponent<engine::Camera>();
     manager->virtualCameraRig = &bulletCamera;
     level.SetActive(true);
+    // Edge arrows for the enemies out of sight, made before the enemies that register with them.
+    content::sidegame::PlaceOffscreenIndicators(*manager, kit::MakeCanvas("OffscreenCanvas", 4));
 
     // The enemies on their patrol paths; the flight path leads off the street.
     GameObject* paths = GameObject::Create("Paths");

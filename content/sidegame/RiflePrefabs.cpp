@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "platform/offscreen/OffScreenIndicator.h"
 #include "sidegame/AutoFireUIHandler.h"
 #include "sidegame/CharacterMotor.h"
 #include "sidegame/FPSController.h"
@@ -25,6 +26,7 @@
 #include "sidegame/FPSTargetAutoFire.h"
 #include "sidegame/FPSUIHandler.h"
 #include "sidegame/Gun.h"
+#include "sidegame/GameManager.h"
 #include "sidegame/GunHanddle.h"
 
 namespace content::sidegame {
@@ -150,6 +152,16 @@ void WireRifleHud(GameObject& rigObject, GameObject& hudObject) {
     input->rotatescope = &controls->Find("ScopeRing")->gameObject();
     input->shootButton = &controls->Find("FireButton")->gameObject();
     for (Transform* icon : controls->Find("Bullets")->children()) input->bulletsImg.emplace_back(&icon->gameObject());
+}
+
+void PlaceOffscreenIndicators(GameManager& manager, Transform& canvas) {
+    GameObject& arrows = kit::MakeGroup("OffscreenIndicators", canvas);
+    manager.offscreenGroup = arrows.AddComponent<ui::CanvasGroup>();
+    manager.offscreenGroup->interactable = manager.offscreenGroup->blocksRaycasts = false;
+    auto* indicator = arrows.AddComponent<platform::offscreen::OffScreenIndicator>();
+    indicator->cam = manager.mainCamForOffscreenIndicator;
+    indicator->styles = {{Color(0.95f, 0.15f, 0.1f, 0.9f), 28.0f}, {Color(1.0f, 0.55f, 0.0f, 0.95f), 40.0f}};
+    manager.indicator = indicator;
 }
 
 }  // namespace content::sidegame

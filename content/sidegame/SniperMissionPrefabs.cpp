@@ -11,6 +11,7 @@
 #include "sidegame/AttackPlayerScript.h"
 #include "sidegame/EnemyHealthManager.h"
 #include "sidegame/Mission2EnemyBehaviour.h"
+#include "sidegame/OffscreenIndicatorEnemies.h"
 
 namespace content::sidegame {
 namespace {
@@ -32,6 +33,7 @@ void Body(GameObject& root, Color color) {
 const bool enemy = ContentRegistry::AddPrefab({"MissionEnemy", [](GameObject& root) {
     Body(root, Color(0.75f, 0.25f, 0.2f, 1.0f));
     root.AddComponent<AIAlertSystem>();
+    root.AddComponent<OffscreenIndicatorEnemies>();
     auto* move = root.AddComponent<spline::splineMove>();
     move->speed = 1.2f;
     auto* attack = root.AddComponent<AttackPlayerScript>();

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "platform/spline/SplineMove.h"
 #include "sidegame/EnemyHealthManager.h"
+#include "sidegame/OffscreenIndicatorEnemies.h"
 #include "sidegame/ZombieNPC.h"
 
 namespace content::sidegame {
@@ -41,6 +42,7 @@ Prefab ZombiePrefab(const Kind& kind) {
                       npc->damage = kind.damage;
                       npc->boss = kind.boss;
                       root.AddComponent<ZombieAttackClip>();
+                      root.AddComponent<OffscreenIndicatorEnemies>()->indicatorRef = kind.boss ? 1 : 0;
                   }};
 }
 

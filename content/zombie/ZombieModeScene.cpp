@@ -193,6 +193,7 @@ void BuildZombieMode() {
 
     // The HUD and its panels; the countdowns show on it.
     engine::Transform& canvas = kit::MakeCanvas("ZombieCanvas", 10);
+    content::sidegame::PlaceOffscreenIndicators(*manager, canvas);
     GameObject& screens = Place("ZombieHudCanvas");
     // Created after the wave controller, so the level countdown ends on the tuning record's time.
     auto* tutorialGo = GameObject::Create("ZombieTutorial");

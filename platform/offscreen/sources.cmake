@@ -1,0 +1,4 @@
+list(APPEND PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/OffScreenIndicator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OffScreenIndicator.h
+)
