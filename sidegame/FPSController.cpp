@@ -57,14 +57,18 @@ void FPSController::HideGun(bool show) {
 }
 
 void FPSController::LockToZombie() {
+    // A turn about the up axis, from the controller's forward to the zombie, both flattened: the view faces the
+    // target with the horizon level.
     engine::Transform& root = ViewRoot();
-    float angle = 0.0f;
+    float yaw = 0.0f;
     if (targetZombie) {
-        const Vector3 to = targetZombie->transform().position() - root.position();
-        const Vector3 forward = transform().forward();
-        if (to.sqrMagnitude() > 1e-10f && forward.sqrMagnitude() > 1e-10f) angle = Vector3::Angle(to, forward);
+        Vector3 to = targetZombie->transform().position() - root.position();
+        Vector3 forward = transform().forward();
+        to.y = forward.y = 0.0f;
+        if (to.sqrMagnitude() > 1e-10f && forward.sqrMagnitude() > 1e-10f)
+            yaw = Vector3::SignedAngle(forward, to, Vector3::up);
     }
-    root.SetLocalEulerAngles({0.0f, 0.0f, angle});
+    root.SetLocalEulerAngles({0.0f, yaw, 0.0f});
     rotationX = rotationY = 0.0f;
     originalRotation = Quaternion::Euler(root.localEulerAngles());
 }

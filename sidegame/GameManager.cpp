@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GlobalSoundManager.h"
+#include "core/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -62,6 +64,10 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    // The city's music waits under the side game: paused, so the way back resumes it where it was.
+    if (SoundManager* city = SoundManager::Instance(); city && city->bgMission && city->bgMission->isPlaying())
+        city->bgMission->Pause();
+    if (GlobalSoundManager* menu = Singleton<GlobalSoundManager>::Instance()) menu->stopBGSound();
     if (SniperSoundManager* sound = SniperSoundManager::Instance.get()) sound->PlayMusic(sound->zombieModeGpBg);
     if (TimeManager* timer = TimeManager::instance.get()) {
         if (timer->loading) timer->loading->SetActive(false);

@@ -35,6 +35,7 @@
 #include "sidegame/GamePlayTipHandler.h"
 #include "sidegame/GamePlayUIHandler.h"
 #include "sidegame/Gun.h"
+#include "sidegame/LockScopeToZombie.h"
 #include "sidegame/PlayerHealthManager.h"
 #include "sidegame/SniperTutorialScript.h"
 #include "sidegame/TimerHandler.h"
@@ -218,6 +219,24 @@ void BuildZombieMode() {
         slider->onValueChanged.AddListener(StepDone(tutorial, 1, 1.0f));
     }
     if (Gun* gun = rig.GetComponentInChildren<Gun>(true)) gun->OnBulletFired.AddListener(StepDone(tutorial, 2, 1.0f));
+    // The shooting step holds the scope on the wave's first zombie; the view is the player's again after the shot.
+    auto* lock = tutorialGo->AddComponent<LockScopeToZombie>();
+    lock->player = &rig.transform();
+    lock->fpsController = rig.GetComponentInChildren<FPSController>(true);
+    tutorial->tutorialObjectsList[2].eventOnStart.AddListener(
+        [lock = engine::Ref<LockScopeToZombie>(lock), waves = engine::Ref<ZombiesModeHandler>(handler)] {
+            if (!lock || !waves) return;
+            for (const auto& zombie : waves->allEnemies) {
+                if (!zombie || !zombie->activeInHierarchy()) continue;
+                lock->targetLockTransform = &zombie->transform();
+                if (lock->fpsController) lock->fpsController->targetZombie = zombie;
+                break;
+            }
+            lock->LockPlayerToZombie();
+        });
+    tutorial->tutorialObjectsList[2].eventOnComplete.AddListener([fps = lock->fpsController] {
+        if (fps) fps->EnableRotationUpdate();
+    });
     auto* hold = tutorialGo->AddComponent<TutorialStartEvents>();
     hold->zombieModeHandler = handler;
     tutorial->tutStartEvents.AddListener([hold = engine::Ref<TutorialStartEvents>(hold)] {

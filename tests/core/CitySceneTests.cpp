@@ -2,8 +2,11 @@
 // the close button that hands play back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/ContentRegistry.h"
 #include "core/GlobalGameManager.h"
@@ -18,6 +21,7 @@
 #include "hero/TaviroCamera.h"
 #include "hero/TaviroController.h"
 #include "quests/QuestManagerScript.h"
+#include "quests/QuestMessageBus.h"
 #include "quests/QuestManagerScriptCareerMode.h"
 #include "tests/engine/testing/ThinCity.h"
 #include "tests/engine/testing/World.h"
@@ -101,6 +105,17 @@ TEST_F(CitySceneTest, AdBreakWithoutAnAdLayerEndsByItselfAfterTheCountdown) {
     world.AdvanceSeconds(1.5f);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(LocalGameManager::instance->addObject->activeSelf());
+}
+
+TEST_F(CitySceneTest, TheWaveCompletePanelsNextButtonClosesItAndAsksForTheNextWave) {
+    OpenCity(0);
+    std::vector<std::string> sent;
+    auto listen = QuestMessageBus::messageSentEvent.Subscribe([&](const std::string& m) { sent.push_back(m); });
+    UIManager::instance->EnableWaveCompleteUI();
+    ASSERT_TRUE(UIManager::instance->waveCompleteUI->activeSelf());
+    EXPECT_TRUE(world.Tap("HUD/WaveComplete/Next"));
+    EXPECT_FALSE(UIManager::instance->waveCompleteUI->activeSelf());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "Spawn:Wave"), sent.end());
 }
 
 TEST_F(CitySceneTest, PauseButtonAndResumeWorkThroughTheHud) {

@@ -108,3 +108,34 @@ TEST_F(RifleLookTest, TheKickDecaysByATwentiethPerFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial's scope lock turns the view onto its zombie, wherever the rig faces, and keeps the horizon level.
+TEST_F(RifleLookTest, LockingOnTurnsTheLevelViewToFaceTheZombie) {
+    struct Case {
+        const char* name;
+        float rigYaw;
+        engine::Vector3 zombie;
+    };
+    for (const Case c : {Case{"ahead", 0, {0, 0, 30}}, Case{"right and below", 0, {20, -2, 20}},
+                         Case{"left of a turned rig", 90, {0, 5, 30}}, Case{"behind", 0, {3, 0, -30}}}) {
+        SCOPED_TRACE(c.name);
+        world.Restart();
+        Rig rig(2);
+        world.StepFrames(1);
+        rig.root->transform().SetEulerAngles({0, c.rigYaw, 0});
+        GameObject* zombie = GameObject::Create("Zombie");
+        zombie->transform().SetPosition(c.zombie);
+        rig.look->targetZombie = zombie;
+        rig.look->LockToZombie();
+        const engine::Vector3 forward = rig.view->transform().forward();
+        engine::Vector3 to = c.zombie - rig.view->transform().position();
+        to.y = 0;
+        EXPECT_NEAR(engine::Vector3::Angle(forward, to), 0.0f, 0.5f);
+        EXPECT_NEAR(rig.view->transform().up().y, 1.0f, 1e-4f) << "no roll";
+        EXPECT_EQ(rig.look->rotationX, 0.0f);
+    }
+}
+
+}  // namespace

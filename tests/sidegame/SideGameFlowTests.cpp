@@ -2,20 +2,29 @@
 // briefing's typing, the player's health, the zombie tutorial and the result panels.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/SoundManager.h"
 #include "core/TQConstants.h"
+#include "core/UIManager.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "quests/QuestManagerScriptCareerMode.h"
+#include "quests/QuestMessageBus.h"
 #include "sidegame/DataManager.h"
 #include "sidegame/DisableObjetIfTutorialComplete.h"
 #include "sidegame/GameManager.h"
 #include "sidegame/GamePlayObjectiveHandler.h"
 #include "sidegame/GamePlayUIHandler.h"
 #include "sidegame/LevelCompletePanelHandler.h"
+#include "sidegame/NextWaveUI.h"
 #include "sidegame/PlayerHealthManager.h"
 #include "sidegame/RateUsPanelGamePlay.h"
 #include "sidegame/SniperConstants.h"
@@ -65,6 +74,59 @@ TEST_F(SideGameFlowTest, ALevelWithoutCutSceneOrBriefingStartsAtOnce) {
     world.StepFrames(1);
     EXPECT_TRUE(level.manager->gameStarted);
     EXPECT_TRUE(level.ui->gpPanel->activeSelf());
+}
+
+TEST_F(SideGameFlowTest, TheLevelPausesTheCitysMusicWhenItStarts) {
+    auto* city = GameObject::Create("Sound")->AddComponent<SoundManager>();
+    city->bgMission = city->gameObject().AddComponent<AudioSource>();
+    city->bgMission->clip = AudioClip::Load("city");
+    city->bgMission->loop = true;
+    city->bgMission->Play();
+    Level level;
+    world.StepFrames(1);
+    EXPECT_FALSE(city->bgMission->isPlaying());
+    city->bgMission->UnPause();
+    EXPECT_TRUE(city->bgMission->isPlaying()) << "paused, not stopped";
+}
+
+TEST_F(SideGameFlowTest, TheWaveBannerHookRunsTheNextWaveInTheZombieSceneAndClosesThePanelInTheCity) {
+    struct Case {
+        const char* scene;
+        bool career;
+    };
+    std::vector<std::string> sent;
+    auto listen = QuestMessageBus::messageSentEvent.Subscribe([&](const std::string& m) { sent.push_back(m); });
+    for (const Case c : {Case{"ZombieMode", false}, Case{"OpenWorld 1", true}, Case{"OpenWorld 1", false},
+                         Case{"MainMenu", false}}) {
+        SCOPED_TRACE(std::string(c.scene) + (c.career ? " career" : ""));
+        world.Restart();
+        SceneManager::RegisterScene(c.scene, [] {});
+        world.LoadScene(c.scene);
+        GameObject* hud = GameObject::Create("HUD");
+        hud->SetActive(false);
+        auto* ui = hud->AddComponent<UIManager>();
+        ui->waveCompleteUI = GameObject::Create("WaveComplete");
+        hud->SetActive(true);
+        UIManager::instance = ui;
+        GameObject* content = GameObject::Create("QuestContent");
+        if (c.career) {
+            auto* career = GameObject::Create("Career")->AddComponent<QuestManagerScriptCareerMode>();
+            career->questUI.questContentPanel = content;
+        }
+        int waves = 0;
+        auto* hook = GameObject::Create("Banner")->AddComponent<NextWaveUI>();
+        hook->eventToInvokeOnWaveUIShown.AddListener([&waves] { ++waves; });
+        sent.clear();
+
+        hook->UIShown();
+        const bool city = std::string(c.scene) == "OpenWorld 1";
+        EXPECT_EQ(waves, std::string(c.scene) == "ZombieMode" ? 1 : 0);
+        EXPECT_EQ(ui->waveCompleteUI->activeSelf(), !city);
+        EXPECT_EQ(content->activeSelf(), !c.career);
+        EXPECT_EQ(sent, city ? std::vector<std::string>{"Spawn:Wave"} : std::vector<std::string>{});
+        UIManager::instance = nullptr;
+        QuestManagerScriptCareerMode::instance = nullptr;
+    }
 }
 
 TEST_F(SideGameFlowTest, TheOfferRunsItsActionAtOnceWithoutAVideoAndClosingFailsTheLevel) {
