@@ -43,7 +43,6 @@ engine::GameObject& Place(const std::string& prefab, engine::Transform* parent =
 namespace content::order {
 constexpr int kPlaceholder = 900;  // the start scene only while no scene road exists
 constexpr int kSplash = 10;
-constexpr int kConsent = 20;
 constexpr int kMainMenu = 30;
 constexpr int kIntro = 40;
 constexpr int kTutorial = 50;

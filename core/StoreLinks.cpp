@@ -13,12 +13,14 @@ struct LinkSettings {
     std::string rateUs;
     std::string moreGames;
     std::string privacyPolicy;
+    std::string termsOfUse;
 };
 
 void ReadJson(const nlohmann::json& j, LinkSettings& links) {
     engine::json::ReadField(j, StoreLinks::kRateUs, links.rateUs);
     engine::json::ReadField(j, StoreLinks::kMoreGames, links.moreGames);
     engine::json::ReadField(j, StoreLinks::kPrivacyPolicy, links.privacyPolicy);
+    engine::json::ReadField(j, StoreLinks::kTermsOfUse, links.termsOfUse);
 }
 
 std::optional<LinkSettings>& Cache() {
@@ -46,6 +48,7 @@ std::string StoreLinks::Address(std::string_view key) {
     if (key == kRateUs) return links.rateUs;
     if (key == kMoreGames) return links.moreGames;
     if (key == kPrivacyPolicy) return links.privacyPolicy;
+    if (key == kTermsOfUse) return links.termsOfUse;
     return {};
 }
 

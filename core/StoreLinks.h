@@ -1,7 +1,8 @@
 #pragma once
 // The store and web links the menus open (rating page, more games, privacy policy). The addresses are
 // settings, read once from the asset "settings/links" ({"rateUs": "...", "moreGames": "...",
-// "privacyPolicy": "..."}); a missing or malformed file is logged and leaves every link empty.
+// "privacyPolicy": "...", "termsOfUse": "..."}); a missing or malformed file is logged and leaves every link
+// empty.
 //
 // `Open` logs the request and hands the address to the desktop's URL opener only when the key is one of these
 // settings and its address is not empty, so no other text ever reaches the opener.
@@ -15,6 +16,7 @@ public:
     static constexpr const char* kRateUs = "rateUs";
     static constexpr const char* kMoreGames = "moreGames";
     static constexpr const char* kPrivacyPolicy = "privacyPolicy";
+    static constexpr const char* kTermsOfUse = "termsOfUse";
 
     // The address set for `key`; "" for an unknown key or an unset link.
     static std::string Address(std::string_view key);

@@ -1,6 +1,10 @@
 #pragma once
-// The review system's switches and its preload, as far as the start-up and the configuration reach it; the
-// review prompt itself comes with the review and notification work.
+// The store's in-app review: the request is preloaded once at start-up and the flow is launched when the layer
+// asks. A launch, shown or failed, uses the request up, so the flow opens at most once per run.
+//
+// Choice recorded here: the manager has no scene object of its own; its switches, client and request are
+// per-run state reached through these static members, so the layer and the configuration find it in every scene.
+#include <memory>
 #include <optional>
 
 #include "engine/core/PerRun.h"
@@ -12,20 +16,25 @@ public:
     static bool& EnableInAppReview() { return State().enableInAppReview; }
     static int& ReviewDialogType() { return State().reviewDialogType; }
 
-    // Preloads the store's review info so a later prompt opens at once.
+    // Preloads the store's review request (only while the review system is enabled).
     static void loadData();
-    static bool hasReviewInfo();
-    // Opens the store's review flow; until the review work lands it only logs and counts.
-    static void ShowRateUsDialog();
-    static int reviewFlowsOpened();
+    static bool hasReviewInfo() { return State().playReviewInfo.has_value(); }
+    // Launches the review flow; true when the launch was started.
+    static bool ShowRateUsDialog();
+    // Launches that reached the store this run (shown or failed).
+    static int reviewFlowsOpened() { return State().launches; }
 
 private:
     struct Switches {
         bool enableInAppReview = false;
         int reviewDialogType = 2;
+        std::shared_ptr<platform::review::ReviewManager> reviewManager;
+        std::optional<platform::review::ReviewInfo> playReviewInfo;
+        int launches = 0;
     };
     static Switches& State() {
         static engine::PerRun<Switches> state;
         return state.Get();
     }
+    static void LaunchSequence();
 };

@@ -7,12 +7,16 @@
 #include "engine/core/PerRun.h"
 #include "platform/ads/MaxSdk.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/analytics/AppsFlyer.h"
+#include "platform/analytics/FirebaseAnalytics.h"
+#include "platform/consent/ConsentInformation.h"
 #include "services/FirebaseManager.h"
 #include "services/InterestitialsManager.h"
 #include "services/RVManager.h"
 #include "services/LayerClock.h"
 #include "services/PlaceholderReader.h"
 #include "services/Zorvanta.h"
+#include "services/Zorvanta_AppsFlyer.h"
 
 namespace {
 struct OpenAdsRun {
@@ -23,6 +27,16 @@ OpenAdsRun& Run() {
     return run.Get();
 }
 void Log(const std::string& msg) { Zorvanta::log("OpenAdsManager: " + msg); }
+using Status = FirebaseManager::AdStatus;
+using Format = FirebaseManager::AdFormats;
+int OpenPlacement() {
+    const Zorvanta* z = Zorvanta::Instance();
+    return static_cast<int>(z ? z->Placeholder_OpenAd : Zorvanta::Placeholders::Default);
+}
+Zorvanta::Placeholders OpenPlaceholder() {
+    const Zorvanta* z = Zorvanta::Instance();
+    return z ? z->Placeholder_OpenAd : Zorvanta::Placeholders::Default;
+}
 }  // namespace
 
 OpenAdsManager* OpenAdsManager::Instance() {
@@ -84,6 +98,10 @@ void OpenAdsManager::Update() {
         ShowOpenAd = false;
         showOpenAds();
     }
+    if (loadOpenAdsForPreloading) {
+        loadOpenAdsForPreloading = false;
+        LoadOpenAds(false);
+    }
     if (showBanner) {
         showBanner = false;
         if (Zorvanta* z = Zorvanta::Instance())
@@ -136,17 +154,23 @@ void OpenAdsManager::SubscribeMax() {
 void OpenAdsManager::InitMaxSDK() {
     const auto& reader = PlaceholderReader::Instance();
     Zorvanta* layer = Zorvanta::Instance();
+    const auto rvInter = reader.getPlceHolderObj(reader.RVInterPlaceholder);
+    if (layer && rvInter && rvInter->RVInter.Enabled && rvInter->RVInter.Network == 2) layer->enabelRVInterAds();
     if (!reader.isMaxEnabled || MaxSDKInitted) {
         if (reader.isAdmobEnabled) InitAdmobSDK();
         Log("There is No Ad Enabled for Max therefore not initializing Max SDK.");
         return;
     }
     SubscribeMax();
-    platform::max::MaxSdk::SetHasUserConsent(true);
-    if (layer) {
-        platform::max::MaxSdk::SetUserId(layer->AppsFlyerID);
-        platform::max::MaxSdk::SetSdkKey(layer->ApplovinSdkKey);
+    using platform::consent::ConsentStatus;
+    const ConsentStatus consent = platform::consent::ConsentInformation::consentStatus();
+    platform::max::MaxSdk::SetHasUserConsent(consent == ConsentStatus::Obtained || consent == ConsentStatus::NotRequired);
+    try {
+        platform::max::MaxSdk::SetUserId(platform::appsflyer::AppsFlyer::getAppsFlyerId());
+    } catch (const std::exception& e) {
+        Log(std::string("Exception while setting MAX User ID ") + e.what());
     }
+    if (layer) platform::max::MaxSdk::SetSdkKey(layer->ApplovinSdkKey);
     platform::max::MaxSdk::InitializeSdk();
 }
 
@@ -155,34 +179,36 @@ void OpenAdsManager::OnMaxInitialised() {
     engine::Ref<OpenAdsManager> self(this);
     const engine::Ref<engine::Object> owner(this);
     maxLoaded_ = MaxSdkCallbacks::AppOpen.OnAdLoadedEvent.Subscribe(owner, [self](std::string, AdInfo) {
-        OpenAdsManager* m = self.get();
-        if (!m) return;
-        if (m->isStartOpenAd) {
-            m->ShowOpenAd = true;
-            m->isStartOpenAd = false;
-        } else if (!m->preLoadOpenAd) {
-            m->ShowOpenAd = true;
-        }
+        if (OpenAdsManager* m = self.get()) m->OnOpenAdLoaded();
     });
     maxLoadFailed_ = MaxSdkCallbacks::AppOpen.OnAdLoadFailedEvent.Subscribe(owner, [self](std::string, ErrorInfo) {
-        if (OpenAdsManager* m = self.get())
-            if (m->InSplash()) m->MenuFromAd("onOpenAdFailed");
+        OpenAdsManager* m = self.get();
+        if (!m) return;
+        SetBackdrop(false);
+        if (m->InSplash()) m->MenuFromAd("onOpenAdFailed");
+        m->PreloadAfterFailure();
     });
-    maxDisplayed_ = MaxSdkCallbacks::AppOpen.OnAdDisplayedEvent.Subscribe(owner, [self](std::string, AdInfo) {
-        if (OpenAdsManager* m = self.get()) m->isShowingOpenAd = true;
+    maxDisplayed_ = MaxSdkCallbacks::AppOpen.OnAdDisplayedEvent.Subscribe(owner, [self](std::string, AdInfo info) {
+        OpenAdsManager* m = self.get();
+        if (!m) return;
+        if (!m->InSplash()) SetBackdrop(false);
+        m->isShowingOpenAd = true;
+        Log("Open ad shown on " + info.NetworkName);
     });
     maxDisplayFailed_ = MaxSdkCallbacks::AppOpen.OnAdDisplayFailedEvent.Subscribe(owner, [self](std::string, ErrorInfo, AdInfo) {
         OpenAdsManager* m = self.get();
         if (!m) return;
         m->isShowingOpenAd = false;
+        m->RestoreBannersAfterOpenAd();
         if (m->InSplash()) m->MenuFromAd("HandleAdFailedToPresentFullScreenContent");
+        SetBackdrop(false);
     });
     maxHidden_ = MaxSdkCallbacks::AppOpen.OnAdHiddenEvent.Subscribe(owner, [self](std::string, AdInfo) {
         OpenAdsManager* m = self.get();
         if (!m) return;
         Log("Closed app open ad");
+        SetBackdrop(false);
         m->isShowingOpenAd = false;
-        m->RestoreBannersAfterOpenAd();
         Zorvanta* layer = Zorvanta::Instance();
         if (m->InSplash()) {
             m->MenuFromAd("HandleAdDidDismissFullScreenContent");
@@ -190,6 +216,14 @@ void OpenAdsManager::OnMaxInitialised() {
         } else if (layer) {
             layer->lastAdShownTime = LayerClock::Now();
         }
+        m->RestoreBannersAfterOpenAd();
+        m->PreloadAfterFailure();
+    });
+    maxPaid_ = MaxSdkCallbacks::AppOpen.OnAdRevenuePaidEvent.Subscribe(owner, [self](std::string unit, AdInfo info) {
+        if (OpenAdsManager* m = self.get()) m->ReportMaxPaid(unit, info);
+    });
+    maxClicked_ = MaxSdkCallbacks::AppOpen.OnAdClickedEvent.Subscribe(owner, [](std::string, AdInfo info) {
+        FirebaseManager::Instance().logMaxAdData(Status::AdClick, Format::OpenAd, OpenPlacement(), "OpenAd", &info);
     });
     Zorvanta* layer = Zorvanta::Instance();
     if (layer && layer->isTestModeEnabled) MaxSdk::ShowMediationDebugger();
@@ -272,12 +306,14 @@ void OpenAdsManager::checkForOpenAdsOnStateChanged(bool focus) {
     const bool rule = shouldShowOpenAdOnAppStateChanged();
     if (focus && onResume && rule && !z->AdShowingAtTheMoment) {
         z->Placeholder_OpenAd = Zorvanta::Placeholders::Revive;
+        SetBackdrop(true);
         TimerOverForOpenAdToShow = false;
         if (preLoadOpenAd) ShowOpenAd = true;
         else LoadOpenAds(false);
         Log(std::string("Showing OpenAd on State Changed with Preload Value ") + (preLoadOpenAd ? "True" : "False"));
         return;
     }
+    SetBackdrop(false);
     Log(std::string("Cannot Show Open Ads on State Changed. ShowOnResume: ") + (onResume ? "True" : "False") +
         " Rule: " + (rule ? "True" : "False") + " AdShowing: " + (z->AdShowingAtTheMoment ? "True" : "False"));
 }
@@ -285,6 +321,7 @@ void OpenAdsManager::checkForOpenAdsOnStateChanged(bool focus) {
 void OpenAdsManager::LoadOpenAds(bool isStartUpOpenAd) {
     isStartOpenAd = isStartUpOpenAd;
     if (FirebaseManager::Instance().isQualityPoor()) {
+        Log("Device Quality Poor : SDK Working Stopped.");
         if (isStartUpOpenAd) {
             StopMaxWait();
             menuCallingPlace = "QualityPoor";
@@ -306,9 +343,11 @@ void OpenAdsManager::LoadOpenAds(bool isStartUpOpenAd) {
             OpenAdsManager* m = self.get();
             if (!m) return;
             if (!ad || error) {
+                SetBackdrop(false);
                 if (m->InSplash()) m->MenuFromAd("openAdLoadCallbackFailed");
                 return;
             }
+            Log("Admob open ad loaded.");
             m->appOpenAd = ad;
             ad->OnAdFullScreenContentOpened.AddListener([self] {
                 if (OpenAdsManager* mm = self.get()) mm->isShowingOpenAd = true;
@@ -316,29 +355,37 @@ void OpenAdsManager::LoadOpenAds(bool isStartUpOpenAd) {
             ad->OnAdFullScreenContentFailed.AddListener([self](platform::admob::AdError) {
                 OpenAdsManager* mm = self.get();
                 if (!mm) return;
+                SetBackdrop(false);
                 if (mm->InSplash()) mm->MenuFromAd("OnAdFullScreenContentFailed");
                 mm->isShowingOpenAd = false;
+                mm->PreloadAfterFailure();
             });
             ad->OnAdFullScreenContentClosed.AddListener([self] {
                 OpenAdsManager* mm = self.get();
                 if (!mm) return;
                 Log("Closed app open ad");
+                SetBackdrop(false);
                 mm->isShowingOpenAd = false;
                 Zorvanta* z = Zorvanta::Instance();
                 if (z) z->lastAdShownTime = LayerClock::Now();
+                mm->RestoreBannersAfterOpenAd();
                 if (mm->InSplash()) {
                     mm->MenuFromAd("OnAdFullScreenContentClosed");
                     if (z) z->lastAdShownTime = LayerClock::Now() - std::chrono::seconds(z->adTimerInter);
                 }
-                mm->RestoreBannersAfterOpenAd();
                 mm->appOpenAd.reset();
+                if (mm->preLoadOpenAd) mm->loadOpenAdsForPreloading = true;
             });
-            if (m->isStartOpenAd) {
-                m->ShowOpenAd = true;
-                m->isStartOpenAd = false;
-            } else if (!m->preLoadOpenAd) {
-                m->ShowOpenAd = true;
-            }
+            ad->OnAdClicked.AddListener([] {
+                Log("App open ad was clicked.");
+                FirebaseManager::Instance().logAdmobData(Status::AdClick, Format::OpenAd, OpenPlacement(), "OpenAd",
+                                                         nullptr);
+            });
+            ad->OnAdImpressionRecorded.AddListener([] { Log("App open ad recorded an impression."); });
+            ad->OnAdPaid.AddListener([self](platform::admob::AdValue value) {
+                if (OpenAdsManager* mm = self.get()) mm->ReportAdmobPaid(value);
+            });
+            m->OnOpenAdLoaded();
         });
 }
 
@@ -355,23 +402,92 @@ void OpenAdsManager::showOpenAds() {
         const std::string unit = layer ? layer->ApplovinOpenAdID : std::string();
         if (!platform::max::MaxSdk::IsAppOpenAdReady(unit)) {
             Log("Cannot Show OpenAd, Either its Null of Its Not Loaded.");
+            SetBackdrop(false);
             if (InSplash()) MenuFromAd("ShowOpenAd-MaxNotReady");
+            if (preLoadOpenAd) LoadOpenAds(false);
             return;
         }
         if (isShowingOpenAd) {
             Log("Open Ad Not Available, Already Showing. Returning.");
             return;
         }
+        FirebaseManager::Instance().logMaxAdData(Status::AdRequest, Format::OpenAd, OpenPlacement(), "OpenAd", nullptr);
         HideBannersForOpenAd();
         platform::max::MaxSdk::ShowAppOpenAd(unit);
+        SetBackdrop(true);
+        ReportShowRequest("Max");
         return;
     }
+    FirebaseManager::Instance().logAdmobData(Status::AdRequest, Format::OpenAd, OpenPlacement(), "OpenAd", nullptr);
     if (!appOpenAd || !appOpenAd->CanShowAd()) {
+        SetBackdrop(false);
         Log("App open ad is not ready yet.");
+        if (preLoadOpenAd) LoadOpenAds(false);
         return;
     }
+    SetBackdrop(true);
     HideBannersForOpenAd();
     appOpenAd->Show();
+    ReportShowRequest("Admob");
+}
+
+void OpenAdsManager::OnOpenAdLoaded() {
+    if (isStartOpenAd) {
+        ShowOpenAd = true;
+        isStartOpenAd = false;
+    } else if (!preLoadOpenAd) {
+        ShowOpenAd = true;
+    }
+    OpenAdFailedCounter = 0;
+}
+
+void OpenAdsManager::PreloadAfterFailure() {
+    if (!preLoadOpenAd || OpenAdFailedCounter > 2) return;
+    loadOpenAdsForPreloading = true;
+    Log("OpenAd Pre Loading is Enabled, Loading OpenAd");
+    ++OpenAdFailedCounter;
+}
+
+void OpenAdsManager::SetBackdrop(bool shown) {
+    Zorvanta* z = Zorvanta::Instance();
+    if (z && z->OpenAdBG) z->OpenAdBG->SetActive(shown);
+}
+
+void OpenAdsManager::ReportShowRequest(const char* platform) {
+    Zorvanta* z = Zorvanta::Instance();
+    if (!z) return;
+    if (z->ServicesReady())
+        FirebaseManager::Instance().LogAdShowRequestedData(Format::OpenAd, OpenPlacement(), "OpenAds", platform);
+    else
+        z->setBufferDataObjs(AdData(Status::ShowAdRequested, Format::OpenAd, OpenPlaceholder(), "OpenAds", platform));
+}
+
+void OpenAdsManager::ReportMaxPaid(const std::string& unitId, const platform::max::AdInfo& info) {
+    Zorvanta* z = Zorvanta::Instance();
+    if (FirebaseManager::Instance().FirebaseOkToUse && (!z || !z->SamplingEnabled || z->ShouldSendToDefault(info.AdFormat)))
+        platform::firebase::FirebaseAnalytics::LogEvent("ad_impression", {{"ad_platform", "AppLovin"},
+                                                                          {"ad_source", info.NetworkName},
+                                                                          {"ad_unit_name", unitId},
+                                                                          {"ad_format", info.AdFormat},
+                                                                          {"value", info.Revenue},
+                                                                          {"currency", "USD"}});
+    if (z && z->ServicesReady()) {
+        Zorvanta_AppsFlyer::trackMaxRevenue(info, Format::OpenAd);
+        FirebaseManager::Instance().logMaxAdData(Status::AdPaid, Format::OpenAd, OpenPlacement(), "OpenAd", &info);
+    } else if (z) {
+        z->setBufferDataObjs(AdData(Status::AdPaid, Format::OpenAd, OpenPlaceholder(), "OpenAd", std::nullopt, info));
+    }
+}
+
+void OpenAdsManager::ReportAdmobPaid(const platform::admob::AdValue& value) {
+    Zorvanta* z = Zorvanta::Instance();
+    if (!z) return;
+    if (z->ServicesReady()) {
+        Zorvanta_AppsFlyer::trackAdmobRevenue(value, Format::OpenAd);
+        FirebaseManager::Instance().logAdmobData(Status::AdPaid, Format::OpenAd, OpenPlacement(), "OpenAd", &value);
+    } else {
+        z->setBufferDataObjs(AdData(Status::AdPaid, Format::OpenAd, OpenPlaceholder(), "OpenAd", value, std::nullopt));
+    }
 }
 
 void OpenAdsManager::MenuFromAd(const char* place) {

@@ -9,7 +9,11 @@
 // foreground it shows the resume open ad (placement Revive) more than 30 s after the last full-screen ad. An
 // open ad hides the banners that are up and they come back the frame after it closes.
 //
-// Not built yet: the open-ad backdrop, advance loads after failures and the open ad's revenue reports.
+// Choices recorded here:
+// - Network 1 is told the consent outcome (true only when the consent status is Obtained or NotRequired), and
+//   its user id is the attribution service's per-install id, never the attribution developer key.
+// - The MAX advance loads after failures and closes stop after three in a row; a successful load resets the
+//   count. The AdMob open ad preloads again after each close, as its own rule says.
 #include <memory>
 #include <string>
 
@@ -19,6 +23,10 @@
 
 namespace platform::admob {
 class AppOpenAd;
+struct AdValue;
+}
+namespace platform::max {
+struct AdInfo;
 }
 
 class OpenAdsManager : public engine::MonoBehaviour {
@@ -44,6 +52,8 @@ public:
     bool AdLoadCallSentForAdmob = false;
     bool showBanner = false;
     bool showBigBanner = false;
+    bool loadOpenAdsForPreloading = false;
+    int OpenAdFailedCounter = 0;
 
     void InitMaxSDK();
     void InitAdmobSDK();
@@ -72,10 +82,17 @@ private:
     void OnMaxInitialised();
     void OnAdmobInitialised();
     void SubscribeMax();
+    void OnOpenAdLoaded();
+    void PreloadAfterFailure();
+    void ReportShowRequest(const char* platform);
+    void ReportMaxPaid(const std::string& unitId, const platform::max::AdInfo& info);
+    void ReportAdmobPaid(const platform::admob::AdValue& value);
+    static void SetBackdrop(bool shown);
     engine::Coroutine MaxWaitToSwitchScenes();
     engine::Coroutine DelayedLoadMenu();
 
     engine::CoroutineHandle maxWait_;
     engine::CoroutineHandle delayedMenu_;
-    engine::Subscription maxInitialised_, maxLoaded_, maxLoadFailed_, maxDisplayed_, maxDisplayFailed_, maxHidden_;
+    engine::Subscription maxInitialised_, maxLoaded_, maxLoadFailed_, maxDisplayed_, maxDisplayFailed_, maxHidden_, maxPaid_,
+        maxClicked_;
 };

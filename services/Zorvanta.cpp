@@ -289,6 +289,10 @@ engine::Coroutine Zorvanta::ConsentFailSafe() {
 
 void Zorvanta::Update() {
     UpdateAds();
+    if (flg_openGoogleReviewDialog) {
+        flg_openGoogleReviewDialog = false;
+        GooglePlayReviewManager::ShowRateUsDialog();
+    }
     if (StartFirebaseInitialization) {
         StartFirebaseInitialization = false;
         FirebaseManager::Instance().InitializeFirebase(false);

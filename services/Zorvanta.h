@@ -72,7 +72,7 @@ public:
     static Zorvanta* Instance();
 
     // --- scene data ---
-    std::string SplashSceneName = "Splash";
+    std::string SplashSceneName = "UserConsent";
     std::string MainMenuSceneName = "MainMenu";
     bool EnableByteBrew = false;
     bool EnableAppsflyer = true;
@@ -152,6 +152,8 @@ public:
     static constexpr std::size_t kMaxBufferedAdEvents = 500;
     engine::Ref<engine::GameObject> RateUsDialog;
     engine::Ref<engine::GameObject> RVInterObj;
+    // The full-screen backdrop while an open ad is asked for or shown (optional).
+    engine::Ref<engine::GameObject> OpenAdBG;
     std::function<double()> samplingRandom;
 
     // --- operations ---

@@ -1,7 +1,11 @@
-// The game's first scene: the monetization layer with its companions, a title and a loading bar that follows
-// the held main-menu load. The layer's keys and unit ids come from the SDK settings of the data folder.
+// The game's first scene, "UserConsent": the monetization layer with its companions (the open-ad backdrop and
+// the rate dialog go with the layer across scenes), the terms panel, the tracking explainers, the daily
+// reminders, a title and the loading bar. The layer's keys and unit ids come from the SDK settings of the data
+// folder.
 #include "content/ContentRegistry.h"
 #include "content/kit/UiKit.h"
+#include "content/services/ConsentPrefabs.h"
+#include "core/TQConstants.h"
 #include "core/TargetFrameRateSetter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -26,6 +30,7 @@
 #include "services/QualityAdjuster.h"
 #include "services/RemoteValues.h"
 #include "services/RVManager.h"
+#include "services/UserConsentManager.h"
 #include "services/Zorvanta.h"
 #include "services/Zorvanta_AppsFlyer.h"
 
@@ -35,20 +40,13 @@ namespace {
 using namespace engine;
 using namespace engine::ui;
 
-constexpr const char* kSplashSceneName = "Splash";
+constexpr const char* kSplashSceneName = TQConstants::CONSENT_SCENE_NAME;
 
-// The start-up scene's bar: from 0 it tweens to 0.8 over 13 s, linearly, as the start-up scene's bar does, and
-// fills at once when the layer lets the held main-menu load through.
+// The consent manager tweens the bar to 0.8; this fills it at once when the layer lets the held main-menu
+// load through.
 class SplashLoadingBar : public MonoBehaviour {
 public:
-    static constexpr float kTweenTarget = 0.8f;
-    static constexpr float kTweenSeconds = 13.0f;
     Ref<Image> fill;
-    void Start() override {
-        if (!fill) return;
-        fill->SetFillAmount(0.0f);
-        Tweens::FillAmount(*fill, kTweenTarget, kTweenSeconds).SetEase(Ease::Linear).SetTarget(fill.get());
-    }
     void Update() override {
         const Zorvanta* layer = Zorvanta::Instance();
         if (!fill || filled_ || !layer || !layer->SceneSwitchasyncOperation) return;
@@ -137,6 +135,8 @@ void BuildSplash() {
     appsFlyer->SetActive(false);
     layer->AppsFlyerObj = appsFlyer;
     layer->NoInternetDialog_ = BuildNoInternetDialog(layerGo->transform());
+    layer->OpenAdBG = &Place(services::kOpenAdBackdropPrefab, &layerGo->transform());
+    layer->RateUsDialog = &Place(services::kRateDialogPrefab, &layerGo->transform());
     GameObject::Create("RemoteValues")->AddComponent<RemoteValues>()->initialiseOnStart = true;
     GameObject::Create("ByteBrewRemoteConfigManager")->AddComponent<ByteBrewRemoteConfigManager>();
     GameObject::Create("DidodideriruDataManager")->AddComponent<DidodideriruDataManager>();
@@ -164,6 +164,11 @@ void BuildSplash() {
     fill->fillMethod = FillMethod::Horizontal;
     fill->SetFillAmount(0.0f);
     barBack->gameObject().AddComponent<SplashLoadingBar>()->fill = fill;
+
+    GameObject& terms = Place(services::kConsentTermsPrefab);
+    terms.GetComponent<UserConsentManager>()->loadingFillImage = fill;
+    Place(services::kTrackingExplainersPrefab);
+    Place(services::kDailyNotificationPrefab);
 }
 
 const bool splashRegistered = ContentRegistry::AddScene(order::kSplash, kSplashSceneName, BuildSplash);

@@ -23,3 +23,16 @@ int Text::drawFontSize() const {
 }
 
 }  // namespace engine::ui
+
+namespace engine::ui {
+
+bool Text::ClickLink(const std::string& id) const {
+    for (const auto& link : linkIds)
+        if (link == id) {
+            linkClicked.Raise(id);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace engine::ui

@@ -4,7 +4,9 @@
 // With resizeTextForBestFit the draw size is the largest size in [resizeTextMinSize, resizeTextMaxSize]
 // whose estimated width (0.5 em per character, one line) fits the rect.
 #include <string>
+#include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Graphic.h"
 
@@ -29,6 +31,11 @@ public:
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+    // Link ids written in the text (rich-text links); a click on one raises `linkClicked` with its id.
+    std::vector<std::string> linkIds;
+    Event<std::string> linkClicked;
+    // Clicks the link with that id; an id the text does not hold does nothing (false).
+    bool ClickLink(const std::string& id) const;
 
     // The size the text draws at (best fit applied).
     int drawFontSize() const;

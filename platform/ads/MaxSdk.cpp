@@ -20,6 +20,7 @@ struct MaxState : engine::EngineService {
     static MaxState& Get() { return engine::Engine::Current().Service<MaxState>(); }
     bool hasKey = false;
     bool consent = false;
+    std::string userId;
     bool debugger = false;
     bool creativeDebugger = true;
     std::set<std::pair<int, std::string>> ready;
@@ -126,7 +127,9 @@ void MaxSdk::InitializeSdk() {
 
 bool MaxSdk::IsInitialized() { return AdNetworkSim::Get().initialized(Network::Max); }
 void MaxSdk::SetHasUserConsent(bool consent) { MaxState::Get().consent = consent; }
-void MaxSdk::SetUserId(const std::string&) {}
+void MaxSdk::SetUserId(const std::string& userId) { MaxState::Get().userId = userId; }
+bool MaxSdk::HasUserConsent() { return MaxState::Get().consent; }
+std::string MaxSdk::UserId() { return MaxState::Get().userId; }
 void MaxSdk::ShowMediationDebugger() {
     MaxState::Get().debugger = true;
     engine::Debug::Log("[max] mediation debugger opened (test mode)");

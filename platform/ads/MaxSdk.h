@@ -66,6 +66,9 @@ public:
     static bool IsInitialized();
     static void SetHasUserConsent(bool consent);
     static void SetUserId(const std::string& userId);
+    // What the game last told the stand-in (tests read them).
+    static bool HasUserConsent();
+    static std::string UserId();
     static void ShowMediationDebugger();
     static void SetCreativeDebuggerEnabled(bool enabled);
 

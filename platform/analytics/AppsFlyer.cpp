@@ -1,6 +1,10 @@
 #include "platform/analytics/AppsFlyer.h"
 
 #include <nlohmann/json.hpp>
+#include <random>
+
+#include "engine/device/Application.h"
+#include "engine/storage/File.h"
 
 #include "engine/core/Log.h"
 #include "platform/analytics/AnalyticsLog.h"
@@ -17,6 +21,29 @@ bool Ready(const char* what) {
     return false;
 }
 }  // namespace
+
+std::string AppsFlyer::getAppsFlyerId() {
+    auto& sdk = AppsFlyerSdk::Get();
+    if (!sdk.installId.empty()) return sdk.installId;
+    const std::string path = engine::Path::Combine(engine::Application::persistentDataPath(), AppsFlyerSdk::kInstallIdFile);
+    if (auto text = engine::File::ReadAllText(path)) {
+        const auto doc = nlohmann::json::parse(*text, nullptr, false);
+        if (doc.is_object() && doc.contains("id") && doc["id"].is_string() && !doc["id"].get<std::string>().empty())
+            sdk.installId = doc["id"].get<std::string>();
+        else
+            engine::Debug::LogWarning("[attribution] unreadable install id file; making a new id");
+    }
+    if (sdk.installId.empty()) {
+        std::random_device device;
+        std::uniform_int_distribution<int> digit(0, 15);
+        std::string id = "install-";
+        for (int i = 0; i < 16; ++i) id += "0123456789abcdef"[digit(device)];
+        sdk.installId = id;
+        if (!engine::File::WriteAllTextAtomic(path, nlohmann::json{{"id", id}}.dump() + "\n"))
+            engine::Debug::LogWarning("[attribution] could not keep the install id in the data folder");
+    }
+    return sdk.installId;
+}
 
 void AppsFlyer::setIsDebug(bool debug) { AppsFlyerSdk::Get().debug = debug; }
 void AppsFlyer::enableTCFDataCollection(bool enable) { AppsFlyerSdk::Get().tcfCollection = enable; }

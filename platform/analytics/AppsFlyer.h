@@ -47,6 +47,8 @@ public:
     static void logAdRevenue(const AdRevenueData& data, const std::map<std::string, std::string>& additional);
     static void sendEvent(const std::string& name, const std::map<std::string, std::string>& values);
     static void updateServerUninstallToken(const std::string& token);
+    // The per-install id: made once and kept in the data folder (`attribution-id.json`); never the dev key.
+    static std::string getAppsFlyerId();
 };
 
 class AppsFlyerSdk : public engine::EngineService {
@@ -63,6 +65,8 @@ public:
     bool hasDevKey = false;
     bool hasUninstallToken = false;
     ConversionCallbacks callbacks;
+    std::string installId;
+    static constexpr const char* kInstallIdFile = "attribution-id.json";
 };
 
 }  // namespace platform::appsflyer

@@ -1,5 +1,12 @@
 #include "platform/services/StoreServices.h"
 
+#include <chrono>
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+#include "engine/device/Application.h"
+#include "engine/storage/File.h"
+
 #include "engine/core/Log.h"
 #include "platform/sdk/MainThreadQueue.h"
 #include "platform/sdk/SdkRuntime.h"
@@ -96,17 +103,44 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
     channels.push_back(channel);
 }
 
-int LocalNotifications::SendNotification(const std::string& title, const std::string& text, double fireInSeconds,
-                                         const std::string& channel) {
-    const int id = nextId_++;
-    scheduled.push_back({id, title, text, fireInSeconds, channel});
-    engine::Debug::Log("[notifications] scheduled \"" + title + "\" in " + std::to_string(static_cast<long long>(fireInSeconds)) + " s");
-    return id;
+void LocalNotifications::SendNotification(const Notification& notification) {
+    std::erase_if(scheduled, [&](const Notification& n) { return n.id == notification.id; });
+    Notification n = notification;
+    if (n.fireTime.empty()) {
+        const auto at = std::chrono::system_clock::now() +
+                        std::chrono::seconds(static_cast<long long>(notification.fireInSeconds));
+        const std::time_t t = std::chrono::system_clock::to_time_t(at);
+        std::tm local{};
+        localtime_r(&t, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+        n.fireTime = text;
+    }
+    scheduled.push_back(n);
+    engine::Debug::Log("[notifications] scheduled " + std::to_string(n.id) + " in " +
+                       std::to_string(static_cast<long long>(n.fireInSeconds)) + " s");
+    WritePending();
 }
 
 void LocalNotifications::CancelAllScheduled() {
     scheduled.clear();
     engine::Debug::Log("[notifications] all scheduled notifications cancelled");
+    WritePending();
+}
+
+void LocalNotifications::WritePending() const {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& n : scheduled)
+        list.push_back({{"id", n.id},
+                        {"title", n.title},
+                        {"text", n.text},
+                        {"channel", n.channel},
+                        {"fireTime", n.fireTime},
+                        {"fireInSeconds", n.fireInSeconds},
+                        {"repeatSeconds", n.repeatSeconds}});
+    const std::string path = engine::Path::Combine(engine::Application::persistentDataPath(), kPendingFile);
+    if (!engine::File::WriteAllTextAtomic(path, nlohmann::ordered_json{{"pending", list}}.dump(2) + "\n"))
+        engine::Debug::LogWarning("[notifications] could not write the pending list");
 }
 
 }  // namespace notifications

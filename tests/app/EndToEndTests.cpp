@@ -82,7 +82,7 @@ TEST_F(EndToEndTest, UnknownSceneIsAnErrorThatListsTheScenes) {
     EXPECT_EQ(Run("--scene Nowhere --frames 1"), 2);
     const std::string out = Read(dir / "out.txt");
     EXPECT_NE(out.find("no scene named 'Nowhere'"), std::string::npos) << out;
-    for (const char* scene : {"\"Splash\"", "\"OpenWorld 1\"", "\"PhysicsDemo\""})
+    for (const char* scene : {"\"UserConsent\"", "\"OpenWorld 1\"", "\"PhysicsDemo\""})
         EXPECT_NE(out.find(scene), std::string::npos) << scene << " missing from: " << out;
 }
 

@@ -52,7 +52,7 @@ TEST(OptionsTest, HelpExplainsEveryOption) {
         {"--seed", "1"}, {"--city-seed", "1"}, {"--device", "f"}, {"--offline"}, {"--script", "f"}, {"--dump-state", "f"},
         {"--screenshot", "f"}, {"--size", "800x600"}, {"--fullscreen"}, {"--vsync"}, {"--verbose"}, {"--help"},
     };
-    const std::string help = Help({"Splash", "OpenWorld 1"}, "/home/p/.local/share/rooftop");
+    const std::string help = Help({"UserConsent", "OpenWorld 1"}, "/home/p/.local/share/rooftop");
     for (const auto& f : flags) {
         EXPECT_TRUE(std::holds_alternative<Options>(ParseOptions(f))) << f[0];
         EXPECT_NE(help.find("  " + f[0] + " "), std::string::npos) << f[0] << " has no line in the help";

@@ -30,7 +30,7 @@ TEST(SplashLoadingBarTest, TweensWhileTheLoadIsHeldAndFillsWhenItIsLetThrough) {
         engine::testing::World world;
         engine::PlayerPrefs::SetInt("SDKsessionNumber", c.earlierSessions);
         content::ContentRegistry::RegisterAll();
-        world.LoadScene("Splash");
+        world.LoadScene("UserConsent");
         GameObject* fillObject = GameObject::Find("SplashCanvas/LoadingBar/Fill");
         ASSERT_NE(fillObject, nullptr);
         engine::Ref<engine::ui::Image> fill = fillObject->GetComponent<engine::ui::Image>();

@@ -366,7 +366,7 @@ protected:
 TEST_F(StoreLinksTest, OnlyTheConfiguredLinksReachTheUrlOpener) {
     std::vector<std::string> opened;
     engine::Application::SetURLOpener([&](const std::string& url) { opened.push_back(url); });
-    for (const char* key : {StoreLinks::kRateUs, StoreLinks::kMoreGames, StoreLinks::kPrivacyPolicy}) {
+    for (const char* key : {StoreLinks::kRateUs, StoreLinks::kMoreGames, StoreLinks::kPrivacyPolicy, StoreLinks::kTermsOfUse}) {
         ASSERT_FALSE(StoreLinks::Address(key).empty()) << key;
         EXPECT_TRUE(StoreLinks::Open(key));
         EXPECT_EQ(opened.back(), StoreLinks::Address(key));

@@ -164,6 +164,8 @@ TEST_F(LayerTest, TheAdBreakRunsOnceOrRepeatsUntilStopped) {
 
 TEST_F(LayerTest, TheRatePromptShowsOnceAtItsLevel) {
     GooglePlayReviewManager::EnableInAppReview() = true;
+    GooglePlayReviewManager::loadData();
+    world.AdvanceSeconds(0.5f);
     layer().UserReviewLevelNo = 3;
     layer().byPassCutomRateUsDialog = true;
     EXPECT_FALSE(layer().ShowRateUsDialog(2));

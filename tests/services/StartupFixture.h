@@ -33,10 +33,10 @@ inline SplashOptions& Options() {
 }
 
 inline void RegisterStartupScenes() {
-    engine::SceneManager::RegisterScene("Splash", [] {
+    engine::SceneManager::RegisterScene("UserConsent", [] {
         auto* go = engine::GameObject::Create("Zorvanta");
         auto* layer = go->AddComponent<Zorvanta>();
-        layer->SplashSceneName = "Splash";
+        layer->SplashSceneName = "UserConsent";
         layer->MainMenuSceneName = "MainMenu";
         layer->isChildDirected = Options().childDirected;
         layer->EnableByteBrew = Options().byteBrew;
@@ -76,7 +76,7 @@ protected:
         world.reset();
     }
 
-    void Boot() { world->LoadScene("Splash"); }
+    void Boot() { world->LoadScene("UserConsent"); }
     std::string ActiveScene() const { return engine::SceneManager::GetActiveScene().name(); }
     Zorvanta* Layer() const { return Zorvanta::Instance(); }
 
