@@ -6,6 +6,7 @@
 // `CurrentQuest`.
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -27,6 +28,12 @@ public:
     engine::Ref<engine::GameObject> playerNavigationArrow;
     std::vector<engine::Ref<engine::GameObject>> navigationIndicators;
     engine::Ref<engine::GameObject> fadeInFadeOutImage;
+    // What the ad announcements and panels cover: the side quests' objective panels, caller subtitles and the
+    // caller and player voice sources.
+    std::vector<engine::Ref<engine::GameObject>> objectivePanels;
+    std::vector<engine::Ref<engine::GameObject>> callerSubtitles;
+    std::vector<engine::Ref<engine::AudioSource>> callerVoiceSources;
+    std::vector<engine::Ref<engine::AudioSource>> playerVoiceSources;
 
     void Awake() override { Instance = this; }
 

@@ -37,7 +37,10 @@ void AdmobRVInter::Awake() {
     if (!Run().instance) Run().instance = engine::FindObjectOfType<AdmobRVInter>();
 }
 
-void AdmobRVInter::Start() { loadAdmobRVInter(); }
+// The network start switches the object on before AdMob is up; its first load then comes from the start.
+void AdmobRVInter::Start() {
+    if (platform::admob::MobileAds::IsInitialized()) loadAdmobRVInter();
+}
 
 void AdmobRVInter::OnDestroy() {
     if (Run().instance.get() == this) Run().instance = nullptr;

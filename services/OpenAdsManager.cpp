@@ -10,6 +10,7 @@
 #include "platform/analytics/AppsFlyer.h"
 #include "platform/analytics/FirebaseAnalytics.h"
 #include "platform/consent/ConsentInformation.h"
+#include "services/AdmobRVInter.h"
 #include "services/FirebaseManager.h"
 #include "services/InterestitialsManager.h"
 #include "services/RVManager.h"
@@ -284,8 +285,10 @@ void OpenAdsManager::loadIntersAndRVs() {
         if (RVManager* rv = RVManager::Instance()) rv->loadRewardedVideoAds();
     }
     const auto entry = PlaceholderReader::Instance().getPlceHolderObj(PlaceholderReader::Instance().RVInterPlaceholder);
-    if (AdmobSDKInitted && entry && entry->RVInter.Enabled && entry->RVInter.Network == 2)
+    if (AdmobSDKInitted && entry && entry->RVInter.Enabled && entry->RVInter.Network == 2) {
         if (Zorvanta* layer = Zorvanta::Instance()) layer->enabelRVInterAds();
+        if (AdmobRVInter* rvInter = AdmobRVInter::Instance()) rvInter->loadAdmobRVInter();
+    }
 }
 
 bool OpenAdsManager::shouldShowOpenAdOnAppStateChanged() const {

@@ -22,6 +22,7 @@
 #include "content/hero/WeaponsPrefab.h"
 #include "content/shop/ShopPrefab.h"
 #include "content/quests/OpenWorldQuests.h"
+#include "content/services/AdPacingPrefabs.h"
 #include "content/services/PanelAdHooks.h"
 #include "content/sidegame/SecretModeHud.h"
 #include "city/ArrowLookAtEnemy.h"
@@ -167,6 +168,9 @@ void BuildCity() {
     Place(std::string(shop::kInventoryImagePrefab), &gameplay.transform()).transform().SetLocalPosition({-140, 300, 0});
     shop::EquipHeroForShop(player, playerManager);
     manager.addObject = &Place("AdBreak");
+    Place(services::kAdTimerPrefab);
+    Place(services::kAdCyclerPrefab);
+    Place(services::kOpenWorldAdPrefab);
 
     // Cars: the generated city parks its own on the lots; by the kerb nearest home stand the player's own car
     // (a health pool on the power bar), a taxi and a saloon with a driver at the wheel, a little down the road so

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -55,6 +56,49 @@ TEST_F(StartupEndToEndTest, OnlineRunReachesTheMenuAndWritesAnalyticsWithoutIds)
         ++count;
     }
     EXPECT_GT(count, 0);
+}
+
+TEST_F(StartupEndToEndTest, TermsAcceptedThenTheLaunchAdAtItsSessionAndAResumeAdAfterThirtySeconds) {
+    {
+        std::ofstream script(dir / "accept.txt");
+        script << "0.5 tap ConsentTerms/TermsPanel/Card/Accept\n"
+                  "1 wait-scene MainMenu\n"
+                  "1 quit\n";
+    }
+    ASSERT_EQ(Run("--script " + (dir / "accept.txt").string() + " --dump-state " + (dir / "state.json").string()), 0)
+        << Read(dir / "out.txt");
+    auto state = State();
+    EXPECT_EQ(state["activeScene"], "MainMenu");
+    EXPECT_EQ(state["preferences"]["userConsent"]["value"], 1);
+    EXPECT_EQ(state["preferences"]["TermsShown"]["value"], 1);
+    const auto reminders = nlohmann::json::parse(Read(dir / "data" / "notifications.json"));
+    ASSERT_EQ(reminders["pending"].size(), 3u) << reminders.dump();
+    EXPECT_EQ(reminders["pending"][0]["id"], 1234);
+    EXPECT_EQ(reminders["pending"][1]["id"], 4567);
+    EXPECT_EQ(reminders["pending"][2]["id"], 8910);
+
+    // The third launch is the local configuration's first with the launch ad; its show request is buffered and
+    // sent at the flush, and a return to the foreground more than 30 s after it brings the resume ad.
+    ASSERT_EQ(Run("--frames 60"), 0) << Read(dir / "out.txt");
+    {
+        std::ofstream script(dir / "resume.txt");
+        script << "0 wait-scene MainMenu\n"
+                  "12 focus out\n"
+                  "13 focus in\n"
+                  "20 quit\n";
+    }
+    ASSERT_EQ(Run("--script " + (dir / "resume.txt").string() + " --dump-state " + (dir / "state.json").string()), 0)
+        << Read(dir / "out.txt");
+    EXPECT_EQ(State()["preferences"]["SDKsessionNumber"]["value"], 3);
+    std::istringstream lines(Read(dir / "data" / "analytics.jsonl"));
+    std::string line;
+    std::vector<std::string> openAdRequests;
+    while (std::getline(lines, line)) {
+        const auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object() && j.value("event", "") == "ShowAdRequested" && j["params"].value("AdFormat", "") == "OpenAd")
+            openAdRequests.push_back(j["params"].value("Placeholder", ""));
+    }
+    EXPECT_EQ(openAdRequests, (std::vector<std::string>{"Default", "Revive"})) << "the launch ad, then the resume ad";
 }
 
 TEST_F(StartupEndToEndTest, TheAdsDemoShowsEveryKindWithItsCallbackAndGrowsTheRevenueTotal) {
