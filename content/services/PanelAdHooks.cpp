@@ -10,6 +10,7 @@
 #include "platform/ads/NativeAdHolder.h"
 #include "services/EnableDisableBanner.h"
 #include "services/EnableDisableRectBanner.h"
+#include "services/interdelay.h"
 #include "services/Zorvanta_NativeAdsHandler.h"
 
 namespace content::services {
@@ -51,9 +52,17 @@ GameObject* Child(GameObject& root, const char* path) {
     return found ? &found->gameObject() : nullptr;
 }
 
+// An interstitial for the panel kind on each click of the button at `path` (optional).
+void AddButtonAd(GameObject& root, const char* path, AdView view) {
+    if (GameObject* button = Child(root, path)) button->AddComponent<interdelay>()->adType = view;
+}
+
 }  // namespace
 
 void HookMenuPanels(GameObject& menuCanvas) {
+    AddButtonAd(menuCanvas, "Panels/MainMenuPanel/PlayButton", AdView::MainMenu);
+    AddButtonAd(menuCanvas, "PermanentUI/ModeSelection/StartButton", AdView::ModeSelection);
+    AddButtonAd(menuCanvas, "PermanentUI/LevelSelection/PlayButton", AdView::LevelSelection);
     GameObject* quit = Child(menuCanvas, "Panels/QuitPanel");
     if (!quit) return;
     auto* hook = quit->AddComponent<EnableDisableBanner>();
@@ -63,6 +72,9 @@ void HookMenuPanels(GameObject& menuCanvas) {
 }
 
 void HookPausePanel(GameObject& hud) {
+    AddButtonAd(hud, "Pause/Home", AdView::PausePanel);
+    AddButtonAd(hud, "LevelComplete/Buttons/Next", AdView::CompletePanel);
+    AddButtonAd(hud, "LevelFail/Buttons/Retry", AdView::FailPanel);
     GameObject* pause = Child(hud, "Pause");
     if (!pause) return;
     pause->AddComponent<EnableDisableRectBanner>();
