@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "platform/analytics/ByteBrew.h"
@@ -46,6 +47,7 @@ engine::Coroutine AdTimerManager::CheckLoop() {
 }
 
 engine::Coroutine AdTimerManager::Countdown() {
+    engine::Debug::Log("[services] ad timer countdown");
     isCountingDown = true;
     engine::Time::SetTimeScale(0.0f);
     engine::AudioListener::SetVolume(0.0f);

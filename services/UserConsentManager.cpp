@@ -11,7 +11,6 @@
 #include "services/Zorvanta.h"
 
 void UserConsentManager::Start() {
-    if (engine::Debug::echoLevel != engine::LogLevel::Info) engine::Debug::echoLevel = engine::LogLevel::Warning;
     StartCoroutine(StartEvent());
     if (loadingFillImage) {
         loadingFillImage->SetFillAmount(0.0f);

@@ -4,8 +4,9 @@
 // "VelkordamGameStart" to the second analytics service 4 s later (scaled time), again 4 s after an accept in the
 // consent scene, and tweens the loading bar from 0 to 0.8 over 13 s. Leaving the scene is the start-up's work.
 //
-// Choice recorded here: the scene quiets the engine log to warnings and errors (unless the program runs verbose)
-// instead of switching it off whole, so bad input still gets its log line.
+// Choice recorded here: the scene leaves the engine log on. The program's default output (warnings, errors and
+// scene loads) already keeps the detail off the console, and switching the log off whole would also silence
+// the warnings that bad input must get.
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

@@ -25,9 +25,9 @@ using namespace engine;
 using namespace content::kit;
 
 struct PacingSettings {
-    bool adTimer = true;
+    bool adTimer = false;
     bool interstitialCycler = false;
-    bool openWorldAd = true;
+    bool openWorldAd = false;
     std::string openWorldAdTimeString = "seconds";
 };
 
@@ -39,7 +39,7 @@ PacingSettings Settings() {
             json::ReadField(j, "openWorldAd", p.openWorldAd);
             json::ReadField(j, "openWorldAdTimeString", p.openWorldAdTimeString);
         }))
-        Debug::LogWarning("[services] no ad pacing settings (settings/ad_pacing); the ad timer and offer run");
+        Debug::LogWarning("[services] no ad pacing settings (settings/ad_pacing); no ad pacing");
     return s;
 }
 
