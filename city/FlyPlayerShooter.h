@@ -1,13 +1,23 @@
 #pragma once
-// A car's weapon, as far as the vehicle hand-off drives it: whether it is shooting and with which weapon.
-// The launcher it fires lands with the car weapons; until then shooting sets only these fields.
+// A car's weapon: while `shooting` is set its launcher fires weapon `index` every frame (at the launcher's own
+// rate). The vehicle hand-off sets the fields directly; `StartShooting` and `StopShooting` serve the buttons
+// bound in the scene. Disabling the component stops the fire.
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "platform/weapons/WeaponLauncher.h"
 
 class FlyPlayerShooter : public engine::MonoBehaviour {
 public:
+    engine::Ref<platform::weapons::WeaponLauncher> weapon;
     bool shooting = false;
     int index = 0;
 
+    void Start() override {
+        if (!weapon) weapon = GetComponentInChildren<platform::weapons::WeaponLauncher>();
+    }
+    void Update() override {
+        if (shooting && weapon) weapon->Shoot(index);
+    }
     void StartShooting(int weaponIndex) {
         shooting = true;
         index = weaponIndex;

@@ -36,7 +36,9 @@ void GetInOutVehicleManager::Start() {
     vehicleLayer = layer >= 0 ? layer : 0;
     defaultLayer = gameObject().layer();
     if (engine::ui::Button* in = m_inOutVehicleUI.getInVehicleBtn.get())
-        in->onClick.AddListener([this] { GetInVehicle(); });
+        in->onClick.AddListener([this] {
+            if (!offeredCar) GetInVehicle();
+        });
     if (engine::ui::Button* out = m_inOutVehicleUI.getOutVehicleBtn.get())
         out->onClick.AddListener([this] { GetOutVehicle(); });
 }

@@ -40,6 +40,9 @@ public:
     int vehicleLayer = 0;
     int defaultLayer = 0;
     engine::Ref<FlyPlayerShooter> m_CurrentVehicleShooting;
+    // An offered car (`CarID` with `isCarEnv`) whose trigger the hero stands in: the get-in button then opens
+    // its offer only, and the click does not put him in.
+    engine::Ref<engine::MonoBehaviour> offeredCar;
     bool steerResetted = false;
     engine::Ref<engine::AudioSource> doorOpenSound, doorCloseSound, doorOpenSoundTwo;
 

@@ -1,5 +1,6 @@
 #include "city/VehicleComponents.h"
 
+#include "city/CarHandler.h"
 #include "city/DriveVehicleScript.h"
 #include "city/NPCDriver.h"
 #include "core/LocalGameManager.h"
@@ -57,6 +58,7 @@ void VehicleComponents::OnCollisionExit(engine::Collision& collision) {
 }
 
 void VehicleComponents::OnDisable() {
+    if (CarHandler* handler = CarHandler::instance.get()) handler->EnableCar();
     DriveVehicleScript* hero = DriveVehicleScript::Instance.get();
     if (!hero || !hero->gettingOnCar || hero->carComponents.get() != this) return;
     if (gameObject().destroyRequested() || hero->gameObject().destroyRequested()) return;

@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 
 namespace shooter_kit {
 
@@ -52,9 +55,31 @@ public:
     }
 };
 
+// A patrolling enemy: while the player stands within `fieldOfViewRadius` it turns toward him (about the up
+// axis, `turnSpeed` degrees a second) and `seesPlayer` is set. The player is `target`, else the object tagged
+// "Player", looked up each frame it is unset.
 class PatrolAI : public engine::MonoBehaviour {
 public:
     float fieldOfViewRadius = 20.0f;
+    float turnSpeed = 180.0f;
+    engine::Ref<engine::Transform> target;
+    bool seesPlayer = false;
+
+    void Update() override {
+        engine::Transform* player = target.get();
+        if (!player) {
+            engine::GameObject* tagged = engine::GameObject::FindWithTag("Player");
+            player = tagged ? &tagged->transform() : nullptr;
+        }
+        seesPlayer = false;
+        if (!player) return;
+        engine::Vector3 to = player->position() - transform().position();
+        to.y = 0.0f;
+        if (to.magnitude() > fieldOfViewRadius || to.magnitude() < 0.001f) return;
+        seesPlayer = true;
+        transform().SetRotation(engine::Quaternion::RotateTowards(
+            transform().rotation(), engine::Quaternion::LookRotation(to), turnSpeed * engine::Time::deltaTime()));
+    }
 };
 
 }  // namespace shooter_kit

@@ -1,0 +1,5 @@
+#pragma once
+// Marks an aeroplane's root object.
+#include "engine/core/MonoBehaviour.h"
+
+class Airplane : public engine::MonoBehaviour {};

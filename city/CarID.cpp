@@ -1,0 +1,46 @@
+#include "city/CarID.h"
+
+#include "city/GetInOutVehicleManager.h"
+#include "core/TQConstants.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+
+void CarID::OnTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().CompareTag(TQConstants::PLAYER_TAG) || isTrigger) return;
+    isTrigger = true;
+    ENGINE_INVOKE(onTrigggerAgain, kRetriggerDelay);
+    inside_ = true;
+    GetInOutVehicleManager* manager = GetInOutVehicleManager::instance.get();
+    if (!manager) return;
+    manager->EnableGetInVehicleButton(true);
+    if (isCarEnv) manager->offeredCar = this;
+    engine::ui::Button* button = manager->m_inOutVehicleUI.getInVehicleBtn.get();
+    if (button && listenersAdded_ == 0) {
+        button->onClick.AddListener([self = engine::Ref<CarID>(this)] {
+            if (self) self->Clicked();
+        });
+        ++listenersAdded_;
+    }
+}
+
+void CarID::OnTriggerExit(engine::Collider& other) {
+    if (other.gameObject().CompareTag(TQConstants::PLAYER_TAG)) Disarm();
+}
+
+void CarID::OnDisable() { Disarm(); }
+
+void CarID::Disarm() {
+    inside_ = false;
+    GetInOutVehicleManager* manager = GetInOutVehicleManager::instance.get();
+    if (manager && manager->offeredCar.get() == this) manager->offeredCar = nullptr;
+}
+
+void CarID::Clicked() {
+    if (!inside_) return;
+    GetInOutVehicleManager* manager = GetInOutVehicleManager::instance.get();
+    if (!manager) return;
+    if (isCarEnv)
+        manager->panelOn();
+    else
+        manager->GetInVehicle();
+}

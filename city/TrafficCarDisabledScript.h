@@ -1,0 +1,5 @@
+#pragma once
+// Marks a traffic car that is switched off.
+#include "engine/core/MonoBehaviour.h"
+
+class TrafficCarDisabledScript : public engine::MonoBehaviour {};

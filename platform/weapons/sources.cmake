@@ -1,0 +1,6 @@
+list(APPEND PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PoolManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PoolManager.h
+  ${CMAKE_CURRENT_LIST_DIR}/WeaponLauncher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WeaponLauncher.h
+)
