@@ -10,13 +10,13 @@ public:
     static inline engine::Event<> stopShootingEvent;
     static inline engine::Event<bool> brakeButtonClickedEvent;
 
-    void StartShooting(int index) {
+    static void StartShooting(int index) {
         if (shootingButtonClickedEvent.HasSubscribers()) shootingButtonClickedEvent.Raise(index);
     }
-    void StopShooting() {
+    static void StopShooting() {
         if (stopShootingEvent.HasSubscribers()) stopShootingEvent.Raise();
     }
-    void BrakePressed(bool isBrakeDown) {
+    static void BrakePressed(bool isBrakeDown) {
         if (brakeButtonClickedEvent.HasSubscribers()) brakeButtonClickedEvent.Raise(isBrakeDown);
     }
 };

@@ -27,4 +27,6 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TrafficWiring.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SignalHeadPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VehicleControlButton.h
-  ${CMAKE_CURRENT_LIST_DIR}/VehicleHudPrefab.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/VehicleHudPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlanePrefabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlanePrefabs.h)

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "city/FlightSystem.h"
+#include "city/FlyingController.h"
 #include "content/ContentRegistry.h"
 #include "engine/core/DumpSection.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +44,18 @@ public:
                                   if (auto* health = players->robot ? players->robot->GetComponent<QRV::Health>()
                                                                     : nullptr)
                                       j["heroHealth"] = health->currentHealth;
+                                  if (Transform* t = players->currentPlayer.get()) {
+                                      const Vector3 p = t->position();
+                                      j["current"] = {{"name", t->gameObject().name()},
+                                                      {"position", nlohmann::json::array({p.x, p.y, p.z})}};
+                                  }
+                                  if (FlyingController* flying = FlyingController::instance.get())
+                                      if (FlightSystem* plane = flying->currentPlane.get()) {
+                                          const Vector3 p = plane->transform().position();
+                                          j["plane"] = {{"position", nlohmann::json::array({p.x, p.y, p.z})},
+                                                        {"flightEnabled", plane->isActiveAndEnabled()},
+                                                        {"moveSpeed", plane->MoveSpeed}};
+                                      }
                                   if (engine::Camera* cam = engine::Camera::main())
                                       j["camera"] = cam->gameObject().name();
                                   return j;

@@ -17,7 +17,8 @@ engine::GameObject* PoolManager::Spawn(const engine::Prefab& templ, const engine
     if (object) {
         object->transform().SetPositionAndRotation(position, rotation);
     } else {
-        object = engine::Instantiate(templ, position, rotation, &transform());
+        // Copies live at the scene root: a pool carried by a moving plane must not drag its bullets along.
+        object = engine::Instantiate(templ, position, rotation);
         auto* pooled = object->GetComponent<PooledObject>();
         if (!pooled) pooled = object->AddComponent<PooledObject>();
         pooled->pool = this;

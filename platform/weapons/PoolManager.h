@@ -1,7 +1,8 @@
 #pragma once
 // The weapon package's object pool: spawns copies of a template by name, hands back an idle copy when one is
 // free, and takes copies back (hidden, kept for the next spawn). A spawn with a lifetime returns itself after
-// that many scaled seconds. Copies are children of the pool's object, so they die with its scene.
+// that many scaled seconds. Copies are roots of the active scene (not children of the pool, which may ride a
+// moving plane), so they die with it.
 #include <string>
 #include <unordered_map>
 #include <vector>
