@@ -11,6 +11,7 @@
 #include "content/city/EnemyPrefabs.h"
 #include "content/city/HeroForCars.h"
 #include "content/city/KerbSpots.h"
+#include "content/city/RewardVehiclePrefabs.h"
 #include "content/city/TrafficPrefabs.h"
 #include "content/core/GameplayCanvasPrefab.h"
 #include "content/core/PersistentManagers.h"
@@ -51,6 +52,15 @@ using namespace engine;
 
 ui::CanvasGroup* Canvas(GameObject& go) { return go.GetComponent<ui::CanvasGroup>(); }
 
+// The layout's spot of `kind` nearest `near`, or `fallback` when the layout has none.
+Vector3 PickupSpotNear(const CityLayout& layout, const char* kind, const Vector3& near, const Vector3& fallback) {
+    std::optional<Vector3> best;
+    for (const CityPoint& point : layout.points)
+        if (point.kind == kind && (!best || (point.pose.position - near).magnitude() < (*best - near).magnitude()))
+            best = point.pose.position;
+    return best ? *best : fallback;
+}
+
 void BuildCity() {
     core::EnsurePersistentManagers();
 
@@ -59,7 +69,7 @@ void BuildCity() {
     Place("Directional Light");
     Place("EventSystem");
 
-    // The generated city; the player starts at its home point, the pickups lie across the street west of it.
+    // The generated city; the player starts at its home point, the pickups lie at the layout's pickup spots nearest it.
     GameObject& environment = Place("Environment");
     const Vector3 home = environment.GetComponent<CityMap>()->layout.landmarks.home.position;
     GameObject& pedestrians = Place("PedestriansContainer");
@@ -68,8 +78,9 @@ void BuildCity() {
     // Four hero models; the stored choice plays and everything below is wired to it.
     GameObject& player = hero::PlaceHeroModels(camera, home);
     hero::PlaceCameraFocus(home + Vector3(0, 1.0f, 25.0f));
-    Place("WeaponPickup").transform().SetPosition(home + Vector3(-10, 0.5f, 0));
-    Place("HealthPickup").transform().SetPosition(home + Vector3(-20, 0.5f, 0));
+    const CityLayout& spots = environment.GetComponent<CityMap>()->layout;
+    Place("WeaponPickup").transform().SetPosition(PickupSpotNear(spots, kinds::kWeaponPickup, home, home + Vector3(-10, 0.5f, 0)));
+    Place("HealthPickup").transform().SetPosition(PickupSpotNear(spots, kinds::kHealthPickup, home, home + Vector3(-20, 0.5f, 0)));
     // Coins straight ahead of the start, a money bag and a refiller beyond the dummies, and the coin drops of
     // fallen gang members.
     const Vector3 coinSpots[] = {{0.0f, 0.5f, 5.0f}, {-4.0f, 0.5f, 9.0f}, {4.0f, 0.5f, 9.0f}};
@@ -185,6 +196,12 @@ void BuildCity() {
     WireTraffic(camera, player.transform(), layout, TrafficSettings::Load(), pedestrians.transform(),
                 playerManager.GetComponent<PlayerManager>());
     PlaceStreetProps(environment.transform());
+
+    // The plane on the airfield, the offered cars, the gun car, the helicopter and the kit patrols.
+    PlaceRewardVehicles(layout, home, hud,
+                        hud.transform().Find("GamePlayManager")
+                            ? hud.transform().Find("GamePlayManager")->gameObject().GetComponent<GamePlayManager>()
+                            : nullptr);
 
     GameObject& vehicleHud = Place("VehicleHud");
     GameObject& vehicleCamera = Place("VehicleCamera");

@@ -29,4 +29,6 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/VehicleControlButton.h
   ${CMAKE_CURRENT_LIST_DIR}/VehicleHudPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlanePrefabs.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlanePrefabs.h)
+  ${CMAKE_CURRENT_LIST_DIR}/PlanePrefabs.h
+  ${CMAKE_CURRENT_LIST_DIR}/RewardVehiclePrefabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RewardVehiclePrefabs.h)
