@@ -15,11 +15,11 @@ void CarID::OnTriggerEnter(engine::Collider& other) {
     manager->EnableGetInVehicleButton(true);
     if (isCarEnv) manager->offeredCar = this;
     engine::ui::Button* button = manager->m_inOutVehicleUI.getInVehicleBtn.get();
-    if (button && listenersAdded_ == 0) {
+    if (button && !listenerAdded_) {
         button->onClick.AddListener([self = engine::Ref<CarID>(this)] {
             if (self) self->Clicked();
         });
-        ++listenersAdded_;
+        listenerAdded_ = true;
     }
 }
 

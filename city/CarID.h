@@ -25,13 +25,11 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
     void OnDisable() override;
 
-    int listenersAdded() const { return listenersAdded_; }
-
 private:
     void onTrigggerAgain() { isTrigger = false; }
     void Clicked();
     void Disarm();
 
     bool inside_ = false;
-    int listenersAdded_ = 0;
+    bool listenerAdded_ = false;
 };
