@@ -1,6 +1,11 @@
 // The plane demo as the content builds it: boarding from the HUD, flying on the throttle and the guns wrecking
-// the taxi ahead.
+// the taxi ahead; and the real program boarding and flying it for ten seconds from a script.
+#include <cmath>
+#include <fstream>
+
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "city/FlightSystem.h"
 #include "city/FlyingController.h"
@@ -11,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "hero/PlayerManager.h"
+#include "tests/engine/testing/ProgramRunner.h"
 #include "tests/engine/testing/World.h"
 
 namespace {
@@ -46,6 +52,41 @@ TEST(PlaneDemoTest, BoardingFliesThePlaneAndItsGunsWreckTheTaxiAhead) {
                                            << plane->transform().position().z << " stand " << stand.z;
     ShootingButtonScript::StopShooting();
     EXPECT_GT((plane->transform().position() - stand).magnitude(), 50.0f);
+}
+
+class PlaneEndToEndTest : public engine::testing::ProgramRunner {
+protected:
+    PlaneEndToEndTest() : ProgramRunner(ROOFTOP_BINARY, "rooftop-plane-e2e-") {}
+};
+
+double Distance(const nlohmann::json& a, const nlohmann::json& b) {
+    const double dx = a[0].get<double>() - b[0].get<double>();
+    const double dz = a[2].get<double>() - b[2].get<double>();
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+TEST_F(PlaneEndToEndTest, BoardingAndTenSecondsAtFullThrottleFiringLeaveThePlaneTheCurrentPlayerFarAway) {
+    std::ofstream(dir / "script.txt") << "0 wait-scene PlaneDemo\n"
+                                         "1 tap FlightHud/GetInPlane\n"
+                                         "1.2 axis UpDown 1\n"
+                                         "2.4 axis UpDown 0\n"
+                                         "1.2 button Fire1 down\n"
+                                         "11.2 button Fire1 up\n"
+                                         "11.3 quit\n";
+    const int rc = Run("--scene PlaneDemo --script " + (dir / "script.txt").string() + " --dump-state " +
+                       (dir / "state.json").string());
+    ASSERT_EQ(rc, 0) << Read(dir / "out.txt");
+    const std::string out = Read(dir / "out.txt");
+    EXPECT_EQ(out.find("nothing to tap"), std::string::npos) << out;
+    const auto state = nlohmann::json::parse(Read(dir / "state.json"), nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    const auto& player = state["player"];
+    ASSERT_TRUE(player["plane"].is_object()) << player.dump();
+    EXPECT_EQ(player["current"]["name"], "Aeroplane") << player.dump();
+    EXPECT_TRUE(player["plane"]["flightEnabled"].get<bool>());
+    EXPECT_GT(player["plane"]["moveSpeed"].get<double>(), 50.0);
+    // The hidden hero stays at the seat he took on the stand.
+    EXPECT_GT(Distance(player["plane"]["position"], player["hero"]), 300.0) << player.dump();
 }
 
 }  // namespace
