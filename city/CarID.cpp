@@ -41,6 +41,6 @@ void CarID::Clicked() {
     if (!manager) return;
     if (isCarEnv)
         manager->panelOn();
-    else
+    else if (!manager->offeredCar)  // an offered car beside this one keeps the click for its offer
         manager->GetInVehicle();
 }

@@ -5,8 +5,9 @@
 // Choices (both keep a click from doing more than one thing):
 // - The click listener is added once per car, not once per entry, and acts only while the hero is inside this
 //   car's trigger: one click never opens several popups, and leaving an offered car disarms it.
-// - While an offered car has armed the button, the vehicle hand-off's own get-in listener stands aside
-//   (`GetInOutVehicleManager::offeredCar`), so the car is had only through the video.
+// - While an offered car has armed the button, the vehicle hand-off's own get-in listener (and that of a
+//   plain car's trigger overlapping it) stands aside (`GetInOutVehicleManager::offeredCar`), so the car is had
+//   only through the video.
 #include "engine/core/MonoBehaviour.h"
 
 namespace engine {

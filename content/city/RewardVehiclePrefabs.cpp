@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "city/CarHandler.h"
 #include "city/CarID.h"
@@ -145,9 +146,24 @@ const bool registered = [] {
     return true;
 }();
 
-void PlaceAtKerb(const char* prefab, const CityLayout& layout, const Vector3& home, float along) {
-    if (std::optional<Pose> spot = KerbSpotNear(layout, home, along))
-        Place(prefab).transform().SetPositionAndRotation(spot->position, Quaternion::Euler(0.0f, spot->yaw, 0.0f));
+// The kerb spots down the road either way from `home`, nearest first, at least a car's length from each other
+// and from the scene's own kerb cars (10, 17 and 24 m along); a short road clamps spots to its ends.
+std::vector<Pose> FreeKerbSpots(const CityLayout& layout, const Vector3& home) {
+    constexpr float kApart = 6.5f;
+    std::vector<Vector3> taken;
+    for (float along : {10.0f, 17.0f, 24.0f})
+        if (std::optional<Pose> spot = KerbSpotNear(layout, home, along)) taken.push_back(spot->position);
+    std::vector<Pose> free;
+    for (float along : {-8.0f, -15.0f, -22.0f, 31.0f, 38.0f, 45.0f, -29.0f, -36.0f, 52.0f}) {
+        std::optional<Pose> spot = KerbSpotNear(layout, home, along);
+        if (!spot) continue;
+        bool clear = true;
+        for (const Vector3& t : taken) clear = clear && (t - spot->position).magnitude() >= kApart;
+        if (!clear) continue;
+        taken.push_back(spot->position);
+        free.push_back(*spot);
+    }
+    return free;
 }
 
 void AddRewardButtons(GameObject& hud, GamePlayManager& pause) {
@@ -173,9 +189,11 @@ void PlaceRewardVehicles(const CityLayout& layout, const Vector3& home, GameObje
         .transform()
         .SetPositionAndRotation(stand.position + Quaternion::Euler(0.0f, stand.yaw, 0.0f) * Vector3(25.0f, 0.0f, 0.0f),
                                 Quaternion::Euler(0.0f, stand.yaw, 0.0f));
-    PlaceAtKerb(kOfferedCarPrefab, layout, home, 31.0f);
-    PlaceAtKerb(kOfferedCarPrefab, layout, home, 38.0f);
-    PlaceAtKerb(kGunCarPrefab, layout, home, 45.0f);
+    const std::vector<Pose> kerb = FreeKerbSpots(layout, home);
+    const char* kerbCars[] = {kOfferedCarPrefab, kOfferedCarPrefab, kGunCarPrefab};
+    for (std::size_t i = 0; i < 3 && i < kerb.size(); ++i)
+        Place(kerbCars[i]).transform().SetPositionAndRotation(kerb[i].position,
+                                                              Quaternion::Euler(0.0f, kerb[i].yaw, 0.0f));
     const Vector3 patrols[] = {{12.0f, 0.0f, 26.0f}, {-12.0f, 0.0f, 26.0f}, {0.0f, 0.0f, 34.0f}};
     for (int i = 0; i < 3; ++i)
         Place(kPatrolEnemyPrefab, nullptr, "PatrolEnemy " + std::to_string(i + 1)).transform().SetPosition(home + patrols[i]);

@@ -2,6 +2,7 @@
 // or the police helicopter brings it beside the hero once the video grants its reward.
 #include <gtest/gtest.h>
 
+#include "city/GetInOutVehicleManager.h"
 #include "city/VehicleComponents.h"
 #include "content/ContentRegistry.h"
 #include "core/GamePlayManager.h"
@@ -54,6 +55,24 @@ TEST(RewardSpawnTest, ARewardedVideoSpawnsACarAndTheHelicopterBesideTheHero) {
     world.StepFrames(1);
     EXPECT_LT(near(*helicopter), 20.0f);
     EXPECT_NEAR(helicopter->transform().eulerAngles().y, 270.0f, 0.5f);
+}
+
+TEST(RewardSpawnTest, AnOfferedCarsGetInOpensItsOfferAndDoesNotPutTheHeroIn) {
+    engine::testing::World world;
+    content::ContentRegistry::RegisterAll();
+    world.LoadScene("OpenWorld 1");
+    world.StepFrames(2);
+    GameObject* offered = GameObject::Find("OfferedCar");
+    ASSERT_TRUE(offered);
+    GameObject& hero = *PlayerManager::instance->robot.get();
+    hero.transform().SetPosition(offered->transform().Find("OfferTrigger")->position() - engine::Vector3(0, 1, 0));
+    world.StepFrames(3);
+    ASSERT_TRUE(world.Tap("VehicleHud/GetInCar"));
+    world.StepFrames(2);
+    EXPECT_TRUE(GamePlayManager::instance->EnvCarPopUp->activeInHierarchy());
+    world.AdvanceSeconds(2.0f);
+    EXPECT_EQ(hero.transform().parent(), nullptr) << "not seated in the car";
+    EXPECT_FALSE(GetInOutVehicleManager::instance->driving);
 }
 
 }  // namespace
