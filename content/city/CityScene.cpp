@@ -52,15 +52,6 @@ using namespace engine;
 
 ui::CanvasGroup* Canvas(GameObject& go) { return go.GetComponent<ui::CanvasGroup>(); }
 
-// The layout's spot of `kind` nearest `near`, or `fallback` when the layout has none.
-Vector3 PickupSpotNear(const CityLayout& layout, const char* kind, const Vector3& near, const Vector3& fallback) {
-    std::optional<Vector3> best;
-    for (const CityPoint& point : layout.points)
-        if (point.kind == kind && (!best || (point.pose.position - near).magnitude() < (*best - near).magnitude()))
-            best = point.pose.position;
-    return best ? *best : fallback;
-}
-
 void BuildCity() {
     core::EnsurePersistentManagers();
 
@@ -69,7 +60,8 @@ void BuildCity() {
     Place("Directional Light");
     Place("EventSystem");
 
-    // The generated city; the player starts at its home point, the pickups lie at the layout's pickup spots nearest it.
+    // The generated city, which puts the weapon and health pickups on its pickup spots; the player starts at its
+    // home point.
     GameObject& environment = Place("Environment");
     const Vector3 home = environment.GetComponent<CityMap>()->layout.landmarks.home.position;
     GameObject& pedestrians = Place("PedestriansContainer");
@@ -78,9 +70,6 @@ void BuildCity() {
     // Four hero models; the stored choice plays and everything below is wired to it.
     GameObject& player = hero::PlaceHeroModels(camera, home);
     hero::PlaceCameraFocus(home + Vector3(0, 1.0f, 25.0f));
-    const CityLayout& spots = environment.GetComponent<CityMap>()->layout;
-    Place("WeaponPickup").transform().SetPosition(PickupSpotNear(spots, kinds::kWeaponPickup, home, home + Vector3(-10, 0.5f, 0)));
-    Place("HealthPickup").transform().SetPosition(PickupSpotNear(spots, kinds::kHealthPickup, home, home + Vector3(-20, 0.5f, 0)));
     // Coins straight ahead of the start, a money bag and a refiller beyond the dummies, and the coin drops of
     // fallen gang members.
     const Vector3 coinSpots[] = {{0.0f, 0.5f, 5.0f}, {-4.0f, 0.5f, 9.0f}, {4.0f, 0.5f, 9.0f}};

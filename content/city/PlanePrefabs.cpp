@@ -246,7 +246,7 @@ const bool registered = [] {
 }  // namespace
 
 GameObject& PlacePlane(const Vector3& stand, float yaw) {
-    GameObject& plane = Place(kAeroplanePrefab);
+    GameObject& plane = Place(kAeroplanePrefab, nullptr, "Aeroplane");
     plane.transform().SetPositionAndRotation(stand, Quaternion::Euler(0.0f, yaw, 0.0f));
     GameObject& trigger = Place(kPlaneTriggerPrefab);
     trigger.transform().SetPositionAndRotation(stand, Quaternion::Euler(0.0f, yaw, 0.0f));

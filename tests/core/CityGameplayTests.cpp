@@ -1,5 +1,7 @@
 // The city scene's banner, pause menu, offers and street pickups as the content wires them to the scene
 // manager, the HUD and the pause manager.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "content/ContentRegistry.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "hero/PlayerManager.h"
 #include "hero/TaviroCamera.h"
 #include "tests/core/MenuTestKit.h"
 #include "tests/engine/testing/World.h"
@@ -79,8 +82,22 @@ TEST_F(CityGameplayTest, AnOffersCloseButtonGivesItUpAndLetsPlayGoOn) {
 TEST_F(CityGameplayTest, WalkingIntoTheStreetsWeaponPickupOffersItsGunForAVideo) {
     menutest::AdDouble ads;
     GamePlayManager* pause = GamePlayManager::instance.get();
-    // The pickup lies 10 m along -X: look that way and run at it.
-    GameObject::FindWithTag("MainCamera")->GetComponent<QRV::TaviroCamera>()->mouseX = -90.0f;
+    // The pickups lie on the layout's pickup spots: start 8 m short of the one nearest home, look at it and run.
+    engine::Transform& hero = PlayerManager::instance->robot->transform();
+    GameObject* pickup = nullptr;
+    for (GameObject* p : GameObject::FindGameObjectsWithTag(PickItemManager::kWeaponPickupTag))
+        if (!pickup || (p->transform().position() - hero.position()).magnitude() <
+                           (pickup->transform().position() - hero.position()).magnitude())
+            pickup = p;
+    ASSERT_TRUE(pickup);
+    engine::Vector3 way = pickup->transform().position() - hero.position();
+    way.y = 0.0f;
+    way = way.normalized();
+    engine::Vector3 start = pickup->transform().position() - way * 8.0f;
+    start.y = hero.position().y;
+    hero.SetPosition(start);
+    GameObject::FindWithTag("MainCamera")->GetComponent<QRV::TaviroCamera>()->mouseX =
+        std::atan2(way.x, way.z) * 57.29578f;
     world.SetAxis("Vertical", 1.0f);
     for (int i = 0; i < 360 && !pause->rewardWeaponPopUp->activeSelf(); ++i) world.StepFrames(1);
     world.SetAxis("Vertical", 0.0f);
@@ -101,7 +118,7 @@ TEST_F(CityGameplayTest, WalkingIntoTheStreetsWeaponPickupOffersItsGunForAVideo)
     world.StepFrames(1);
     EXPECT_TRUE(pause->UMP_Gun->GetComponent<shooter_kit::Gun>()->unlocked);
     EXPECT_FALSE(pause->rewardWeaponPopUp->activeSelf());
-    EXPECT_FALSE(GameObject::Find("WeaponPickup"));
+    EXPECT_FALSE(pickup->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
