@@ -76,7 +76,9 @@ void FlightSystem::SpeedUp(float delta) {
     MoveSpeed = Mathf::Lerp(MoveSpeed, SpeedMax, delta * kThrottleRate * engine::Time::deltaTime());
 }
 
-void FlightSystem::SpeedUp() { MoveSpeed = Mathf::Lerp(MoveSpeed, SpeedMax, kThrottleRate * engine::Time::deltaTime()); }
+void FlightSystem::SpeedUp() {
+    MoveSpeed = Mathf::Lerp(MoveSpeed, SpeedMax, kThrottleRate * engine::Time::deltaTime());
+}
 
 void FlightSystem::FixedUpdate() {
     engine::Rigidbody* body = m_RB.get();
