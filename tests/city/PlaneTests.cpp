@@ -38,12 +38,12 @@ FlightSystem* MakePlane(bool enabled) {
     });
 }
 
-class FlightTest : public ::testing::Test {
+class PlaneFlightTest : public ::testing::Test {
 protected:
     engine::testing::World world;
 };
 
-TEST_F(FlightTest, StickInputIsClampedToTheRollAndPitchLimits) {
+TEST_F(PlaneFlightTest, StickInputIsClampedToTheRollAndPitchLimits) {
     struct Case {
         float x, y;
         bool simple;
@@ -66,7 +66,7 @@ TEST_F(FlightTest, StickInputIsClampedToTheRollAndPitchLimits) {
     }
 }
 
-TEST_F(FlightTest, TheBrakeLetsTheSpeedFallAndReleasingItWithFullThrottleClimbsAgain) {
+TEST_F(PlaneFlightTest, TheBrakeLetsTheSpeedFallAndReleasingItWithFullThrottleClimbsAgain) {
     FlightSystem* plane = MakePlane(true);
     auto* body = plane->GetComponent<engine::Rigidbody>();
     PlaneVelocitySlider::sliderValueChangedEvent.Raise(1.0f);
@@ -91,7 +91,7 @@ TEST_F(FlightTest, TheBrakeLetsTheSpeedFallAndReleasingItWithFullThrottleClimbsA
     EXPECT_GT(plane->MoveSpeed, 50.0f);
 }
 
-TEST_F(FlightTest, EnablingTwiceRaisesTheEventAndActivatesItsObjectsAgain) {
+TEST_F(PlaneFlightTest, EnablingTwiceRaisesTheEventAndActivatesItsObjectsAgain) {
     GameObject* lights = GameObject::Create("Lights");
     FlightSystem* plane = MakePlane(false);
     plane->objectsToEnable = {lights};
