@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "city/HumanoidAi.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
@@ -280,6 +281,9 @@ nlohmann::json ShooterAbility::DumpTargets() const {
     for (Health* h : engine::FindObjectsOfType<Health>())
         out.push_back({{"name", h->gameObject().name()}, {"currentHealth", h->currentHealth},
                        {"maxHealth", h->maxHealth}});
+    for (HumanoidAi* ai : engine::FindObjectsOfType<HumanoidAi>())
+        out.push_back({{"name", ai->gameObject().name()}, {"currentHealth", ai->currentHealth},
+                       {"maxHealth", ai->totalHealth}});
     return out;
 }
 

@@ -13,8 +13,8 @@
 // Choice: the aim ray and the shot rays skip the hero's own colliders, so a camera looking past his back
 // aims at what lies beyond him rather than at his capsule.
 //
-// While it lives the ability fills the "targets" section of the state dump: the name and currentHealth of
-// every object carrying a Health.
+// While it lives the ability fills the "targets" section of the state dump: the name, currentHealth and
+// maxHealth of every object carrying a Health, then of every HumanoidAi.
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DumpSection.h"

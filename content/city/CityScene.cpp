@@ -1,7 +1,7 @@
 // "OpenWorld 1", the city. This file lists the scene's instances and wires them together; it builds no object
 // itself. Every object is a prefab registered from a file of the subsystem that owns it: content/core (the
 // scene manager, the HUD and its canvases, messages, floating texts, pickups, the persistent managers),
-// content/hero (the hero, his camera and weapons, the practice dummies), content/city (the generated streets, traffic, pedestrians and street props), content/quests (the mode object sets and the open-world quests),
+// content/hero (the hero, his camera, weapons and powers, the practice dummies), content/city (the generated streets, traffic, pedestrians and street props), content/quests (the mode object sets and the open-world quests),
 // content/services (the ad break). New objects get a prefab file in their subsystem's folder and a `Place`
 // line here, with whatever wiring they need below it.
 //
@@ -20,6 +20,7 @@
 #include "content/hero/HeroModels.h"
 #include "content/hero/HeroPrefab.h"
 #include "content/hero/PlayerManagerPrefab.h"
+#include "content/hero/PowersPrefab.h"
 #include "content/hero/WeaponsPrefab.h"
 #include "content/shop/ShopPrefab.h"
 #include "content/quests/OpenWorldQuests.h"
@@ -85,6 +86,11 @@ void BuildCity() {
         Place(std::string(hero::kTargetDummyPrefab), nullptr, "TargetDummy " + std::to_string(i + 1))
             .transform()
             .SetPosition(home + Vector3(-3.0f + 3.0f * static_cast<float>(i), 0.0f, 14.0f));
+    // Three gangsters just behind the dummies, to fight hand to hand and with the powers.
+    for (int i = 0; i < 3; ++i)
+        Place(kGangsterPrefab, nullptr, "RangeGangster " + std::to_string(i + 1))
+            .transform()
+            .SetPosition(home + Vector3(-1.5f + 1.5f * static_cast<float>(i), 0.0f, 17.0f));
 
     GameObject& openWorldMode = Place("OpenWorldMode");
     GameObject& careerMode = Place("CareerMode");
@@ -111,6 +117,7 @@ void BuildCity() {
     auto& ui = *hud.GetComponent<UIManager>();
     core::BindGameplayCanvas(ui, gameplay);
     hero::WireWeaponButtons(player, Place(std::string(hero::kWeaponButtonsPrefab), &gameplay.transform()));
+    GameObject& powerButtons = Place(std::string(hero::kPowerButtonsPrefab), &gameplay.transform());
     ui.gpCanvasGroups = {Canvas(gameplay), Canvas(questManager), Canvas(questManagerCM)};
     ui.questMachineCanvas = Canvas(quest);
     ui.secretModeCanvasGroup = Canvas(secretMode);
@@ -147,6 +154,7 @@ void BuildCity() {
     GameObject& heroControls = Place(std::string(hero::kHeroControlsPrefab));
     Transform* jump = gameplay.transform().Find("RobotUI/Jump");
     hero::WireHeroControls(player, camera, heroControls, playerManager, jump ? &jump->gameObject() : nullptr);
+    hero::WirePowerButtons(player, powerButtons);
     Place(std::string(hero::kRopeCratePrefab)).transform().SetPosition(home + Vector3(-5, 0.5f, 4));
     Place(std::string(hero::kRopeCratePrefab)).transform().SetPosition(home + Vector3(-6, 0.5f, -5));
 

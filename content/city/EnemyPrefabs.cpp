@@ -18,8 +18,10 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "hero/I_Am_Enemy.h"
 #include "platform/hudmarker/HudMarkerTarget.h"
 #include "platform/questsync/DataSynchronizer.h"
 
@@ -70,6 +72,9 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     GameObject* head = GameObject::Create("Head", &root.transform());
     head->transform().SetLocalPosition({0.0f, 1.7f, 0.3f});
 
+    // A body of its own (kinematic while it walks), so a kick can throw it and the tornado carry it.
+    root.AddComponent<Rigidbody>()->SetIsKinematic(true);
+    root.AddComponent<I_Am_Enemy>();
     auto* agent = root.AddComponent<NavMeshAgent>();
     agent->radius = 0.4f;
     agent->height = 1.9f;

@@ -14,11 +14,13 @@
 #include "engine/nav/NavAreas.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/FigureBuilder.h"
 #include "engine/render/FigurePose.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "hero/I_Am_NPC.h"
 #include "platform/traffic/PedestrianWalker.h"
 
 namespace content::city {
@@ -65,6 +67,8 @@ void BuildPedestrian(GameObject& root) {
     marker->SetRadius(0.5f);
     marker->SetCenter({0.0f, 0.9f, 0.0f});
 
+    // A body of its own (kinematic while it walks), so a kick can throw it and the tornado carry it.
+    root.AddComponent<Rigidbody>()->SetIsKinematic(true);
     auto* agent = root.AddComponent<NavMeshAgent>();
     agent->radius = 0.35f;
     agent->height = 1.8f;
@@ -83,6 +87,7 @@ void BuildPedestrian(GameObject& root) {
     auto* melee = root.AddComponent<MeleeAttackHitEffetAndParticles>();
     melee->bloodParticles = Blood();
     melee->clips = {AudioClip::Load("vehicle_collision")};
+    root.AddComponent<I_Am_NPC>()->DG = pedestrian;
     root.SetActive(false);
 }
 

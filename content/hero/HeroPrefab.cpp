@@ -1,6 +1,8 @@
 #include "content/hero/HeroPrefab.h"
 
 #include "content/ContentRegistry.h"
+#include "content/hero/CombatPrefab.h"
+#include "content/hero/PowersPrefab.h"
 #include "content/hero/WeaponsPrefab.h"
 
 #include <string>
@@ -169,7 +171,9 @@ void BuildBody(GameObject& body) {
     Ability<QRV::StrafeMovementAbility>(body, *controller);
     Ability<QRV::JumpAbility>(body, *controller);
     AddTraversal(body, *controller, *animator);
+    AddCloseCombat(body, *controller);
     AddWeapons(body, *controller);
+    AddMeleeWeapons(body);
     body.AddComponent<QRV::HandleGamePlayButtons>();
     AddPickupKit(body);
 
@@ -177,6 +181,7 @@ void BuildBody(GameObject& body) {
     GameObject* model = GameObject::Create("Model", &body.transform());
     BuildFigure(*model, FigureModel::Load("models/hero_classic"));
     model->AddComponent<FigurePose>();
+    AddPowers(body, *controller);
 }
 
 void BuildCamera(GameObject& camera) {
