@@ -253,9 +253,10 @@ GameObject& PowerButton(const char* name, Transform& parent, const char* caption
 }
 
 ui::Slider& Meter(const char* name, Transform& parent, Vector2 pos, const Color& color) {
-    ui::RectTransform& rect = kit::MakeRect(name, parent, pos, {320, 14});
+    ui::RectTransform& rect = kit::MakeRect(name, parent, pos, {260, 10});
     rect.gameObject().AddComponent<ui::Image>()->color = Color(0.1f, 0.1f, 0.1f, 0.7f);
-    ui::RectTransform& fill = kit::MakeRect("Fill", rect.transform(), {0, 0}, {320, 14});
+    // Sized by its anchors alone, which the slider moves with the value.
+    ui::RectTransform& fill = kit::MakeRect("Fill", rect.transform(), {0, 0}, {0, 0});
     auto* image = fill.gameObject().AddComponent<ui::Image>();
     image->color = color;
     image->raycastTarget = false;
@@ -277,8 +278,8 @@ void BuildPowerButtons(GameObject& root) {
     PowerButton("SuperKick", powers.transform(), "KICK", {370, 35}, Color(0.3f, 0.3f, 0.75f, 0.85f));
     PowerButton("ChangeCloth", powers.transform(), "SUIT", {460, 35}, Color(0.45f, 0.3f, 0.65f, 0.85f));
     PowerButton("Tornado", r, "TORNADO", {550, 35}, Color(0.45f, 0.5f, 0.55f, 0.85f));
-    Meter("ShieldMeter", r, {-440, 222}, Color(1.0f, 0.55f, 0.1f, 1.0f));
-    Meter("TornadoMeter", r, {-440, 202}, Color(0.7f, 0.75f, 0.85f, 1.0f));
+    Meter("ShieldMeter", r, {0, 268}, Color(1.0f, 0.55f, 0.1f, 1.0f));
+    Meter("TornadoMeter", r, {0, 252}, Color(0.7f, 0.75f, 0.85f, 1.0f));
 }
 
 const bool registered = [] {
