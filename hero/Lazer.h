@@ -2,7 +2,8 @@
 // The laser beam: a two-point line from the eyes to the aim, and one step of damage to whatever hittable the
 // beam's ray meets first.
 //
-// Choice: the beam's ray skips the colliders of the hero it starts from (it leaves from inside his head).
+// Choices: the beam's ray skips the colliders of the hero it starts from (it leaves from inside his head), and
+// reaches 5 cm past the destination, so the surface the aim found is not lost to rounding.
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

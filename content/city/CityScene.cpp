@@ -29,6 +29,7 @@
 #include "content/sidegame/SecretModeHud.h"
 #include "city/ArrowLookAtEnemy.h"
 #include "city/EnemyContainer.h"
+#include "city/HumanoidAi.h"
 #include "core/GamePlayManager.h"
 #include "core/LocalGameManager.h"
 #include "core/PickItemManager.h"
@@ -41,6 +42,7 @@
 #include "hero/TaviroCamera.h"
 #include "hero/TaviroController.h"
 #include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -86,11 +88,16 @@ void BuildCity() {
         Place(std::string(hero::kTargetDummyPrefab), nullptr, "TargetDummy " + std::to_string(i + 1))
             .transform()
             .SetPosition(home + Vector3(-3.0f + 3.0f * static_cast<float>(i), 0.0f, 14.0f));
-    // Three gangsters just behind the dummies, to fight hand to hand and with the powers.
-    for (int i = 0; i < 3; ++i)
-        Place(kGangsterPrefab, nullptr, "RangeGangster " + std::to_string(i + 1))
-            .transform()
-            .SetPosition(home + Vector3(-1.5f + 1.5f * static_cast<float>(i), 0.0f, 17.0f));
+    // Three gangsters just behind the dummies, to fight hand to hand and with the powers; they only come for
+    // the hero once he walks up to them.
+    for (int i = 0; i < 3; ++i) {
+        GameObject& gangster = Place(kGangsterPrefab, nullptr, "RangeGangster " + std::to_string(i + 1));
+        gangster.transform().SetPosition(home + Vector3(-1.5f + 1.5f * static_cast<float>(i), 0.0f, 17.0f));
+        auto* ai = gangster.GetComponent<HumanoidAi>();
+        ai->detectDistance = 3.0f;
+        ai->attackDistance = 3.0f;
+        if (ai->agent) ai->agent->stoppingDistance = 2.0f;
+    }
 
     GameObject& openWorldMode = Place("OpenWorldMode");
     GameObject& careerMode = Place("CareerMode");

@@ -1,5 +1,6 @@
 // The real program in the city, headless: the hero runs forward for three seconds and jumps, and the dumped
-// hero section shows where he ended up; he takes the rifle from the HUD and shoots a practice dummy; in the rope
+// hero section shows where he ended up; he takes the rifle from the HUD and shoots a practice dummy; his fire
+// balls hurt the gangsters at the range; in the rope
 // demo he ropes onto the building ahead; the kit character ropes onto the wall ahead in its demo.
 #include <gtest/gtest.h>
 
@@ -73,6 +74,25 @@ TEST_F(HeroEndToEndTest, TheNextWeaponButtonAndFireShootTheRifleIntoAPracticeDum
             target["currentHealth"].get<double>() < target["maxHealth"].get<double>())
             ++hurt;
     EXPECT_EQ(hurt, 1) << state["targets"].dump(2);
+}
+
+TEST_F(HeroEndToEndTest, FireBallsThrownAtTheRangeHurtTheGangstersThere) {
+    Write(dir / "fire.txt", "0 wait-scene \"OpenWorld 1\"\n1 button FireThrow down\n1.2 button FireThrow up\n2.5 quit\n");
+    ASSERT_EQ(Run("--scene \"OpenWorld 1\" --script " + (dir / "fire.txt").string() + " --dump-state " +
+                  (dir / "state.json").string()),
+              0)
+        << Read(dir / "out.txt");
+    const auto state = nlohmann::json::parse(Read(dir / "state.json"), nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    int gangsters = 0;
+    int hurt = 0;
+    for (const auto& target : state["targets"])
+        if (target["name"].get<std::string>().starts_with("RangeGangster")) {
+            ++gangsters;
+            if (target["currentHealth"].get<double>() < target["maxHealth"].get<double>()) ++hurt;
+        }
+    EXPECT_EQ(gangsters, 3) << state["targets"].dump(2);
+    EXPECT_GE(hurt, 1) << state["targets"].dump(2);
 }
 
 TEST_F(HeroEndToEndTest, TheRopeAtTheDemoBuildingEndsClimbingItsWall) {
