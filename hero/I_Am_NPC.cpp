@@ -13,6 +13,7 @@
 void I_Am_NPC::Awake() {
     body_ = gameObject().GetComponent<engine::Rigidbody>();
     if (body_) builtKinematic_ = body_->isKinematic();
+    builtLayer_ = gameObject().layer();
     agent_ = gameObject().GetComponent<engine::NavMeshAgent>();
     walker_ = gameObject().GetComponent<traffic::PedestrianWalker>();
     animator_ = gameObject().GetComponent<engine::Animator>();
@@ -31,6 +32,7 @@ void I_Am_NPC::OnDestroy() { tornadoSubscription_.Reset(); }
 void I_Am_NPC::OnEnable() { OnReset(); }
 
 void I_Am_NPC::SetWalking(bool on) {
+    stoppedWalking_ = !on;
     if (agent_) agent_->SetEnabled(on);
     if (walker_) walker_->SetEnabled(on);
     if (animator_) animator_->SetEnabled(on);
@@ -38,8 +40,8 @@ void I_Am_NPC::SetWalking(bool on) {
 
 void I_Am_NPC::OnReset() {
     if (body_) body_->SetIsKinematic(builtKinematic_);
-    SetWalking(true);
-    gameObject().SetLayer(kPedestrianLayer);
+    if (stoppedWalking_) SetWalking(true);
+    gameObject().SetLayer(builtLayer_);
     gameObject().SetTag(kPedestrianTag);
     if (PedestrianContainer && transform().parent() != PedestrianContainer.get())
         transform().SetParent(PedestrianContainer.get());

@@ -4,7 +4,9 @@
 // back under the pedestrians' container. Enabled again from the pool, it walks as before.
 //
 // Choices: a pedestrian back from the pool gets back the body it was built with (a kinematic body walks on
-// its agent) rather than a free one; a kicked pedestrian (any blow kills one) falls where the kick throws it.
+// its agent) rather than a free one, and the layer it was built on (the street's pedestrian layer) rather
+// than a fixed number; only what a pull or a kick switched off is switched on again (a scene may keep a
+// pedestrian standing); a kicked pedestrian (any blow kills one) falls where the kick throws it.
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -25,7 +27,6 @@ class Rigidbody;
 class I_Am_NPC : public engine::MonoBehaviour, public QRV::PullAble, public QRV::IKickHelper {
 public:
     static constexpr float kKillDelay = 0.5f;
-    static constexpr int kPedestrianLayer = 18;
     static constexpr const char* kPedestrianTag = "NPC";
 
     std::vector<engine::Ref<engine::GameObject>> wp;
@@ -53,6 +54,8 @@ public:
 private:
     void SetWalking(bool on);
     bool builtKinematic_ = true;
+    int builtLayer_ = 0;
+    bool stoppedWalking_ = false;
     engine::Ref<engine::Rigidbody> body_;
     engine::Ref<engine::NavMeshAgent> agent_;
     engine::Ref<engine::MonoBehaviour> walker_;

@@ -85,13 +85,16 @@ void AddCloseCombat(GameObject& body, QRV::TaviroController& controller) {
 
     Animator* animator = controller.mAnimator.get();
     if (!animator) return;
-    animator->AddStateBehaviour<QRV::CombatAttackSequencer>("Combat")->max = kAttackVariants;
+    // A controller without these states (a missing asset) gets no callbacks and the hero simply does not strike.
+    if (auto* sequencer = animator->AddStateBehaviour<QRV::CombatAttackSequencer>("Combat"))
+        sequencer->max = kAttackVariants;
     animator->AddStateBehaviour<QRV::DoingCombat>("Combat");
     for (const Strike& s : kStrikes) {
-        auto* strike = animator->AddStateBehaviour<QRV::CombatAnimCallBack>(s.state);
-        strike->part = s.part;
-        strike->enableColliderNormalizedTime = s.from;
-        strike->disableCameraNormalizeTime = s.to;
+        if (auto* strike = animator->AddStateBehaviour<QRV::CombatAnimCallBack>(s.state)) {
+            strike->part = s.part;
+            strike->enableColliderNormalizedTime = s.from;
+            strike->disableCameraNormalizeTime = s.to;
+        }
         animator->AddStateBehaviour<QRV::CustomActionCallBack>(s.state);
     }
     animator->AddStateBehaviour<QRV::MellWeaponAnimCallBack>("MeleeSwing");
