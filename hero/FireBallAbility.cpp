@@ -80,13 +80,14 @@ engine::GameObject* FireBallAbility::ThrowFireBall(bool rightHand) {
         return nullptr;
     }
     auto* body = ball->GetComponent<engine::Rigidbody>();
-    if (body) body->SetVelocity(Vector3::zero);
     const Vector3 target = AimTarget();
     const Vector3 from = hand ? hand->transform().position() : playerController->transform().position();
     ball->transform().SetPosition(from);
     Vector3 dir = target - from;
     if (dir.magnitude() > 1e-4f) ball->transform().SetRotation(engine::Quaternion::LookRotation(dir));
     ball->SetActive(true);
+    // Zeroed once the ball is back in the world, so a reused ball does not keep its last flight's speed.
+    if (body) body->SetVelocity(Vector3::zero);
     if (body) body->AddForce(ball->transform().forward() * (rightHand ? kRightHandForce : kLeftHandForce),
                              engine::ForceMode::Force);
     return ball;
