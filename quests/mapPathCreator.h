@@ -1,41 +1,62 @@
 #pragma once
-// The route line of the city scene, reached through the static `instance` (set when it wakes). Until the route
-// line lands it keeps what the quests ask of it: the target, whether its lines are on, the route's end and its
-// reset, the event of a route's first drawing and whether its target asks for a turn after the dialogue;
-// nothing is drawn yet.
+// The route line of the city scene, reached through the static `instance` (set when it wakes): while
+// calculation is on, a navigation-mesh path from `StartTransform` to `EndTransform` is computed every frame and
+// laid on two lines, one for the minimap (at the map height) and one on the road. The first computation after
+// each new target or start raises `pathCalculationStartedEvent`, path or not.
+//
+// Choice recorded here: the road-node route builder of the same name in another case is `MapPathCreator`
+// (quests/MapPathCreatorRoadNodes.h).
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
+#include "engine/nav/NavMeshTypes.h"
 
 namespace engine {
 class LineRenderer;
+namespace ui {
+class Text;
 }
+}  // namespace engine
 
 class mapPathCreator : public engine::MonoBehaviour {
 public:
+    static constexpr float kMinimapLineHeight = -120.0f;
+
     static inline engine::Ref<mapPathCreator> instance;
-    // A route's first drawing: whether it was calculated, and its line.
+    // A route's first drawing: always true when raised, and the on-road line.
     static inline engine::Event<bool, engine::LineRenderer*> pathCalculationStartedEvent;
 
-    engine::Ref<engine::Transform> target;
+    bool pathEventInvoked = false;
+    bool showOnRoadLine = false;
+    engine::Ref<engine::LineRenderer> minimapLineRenderer;
+    engine::Ref<engine::LineRenderer> onRoadLineRenderer;
+    float onRoadYPosition = 0.2f;
+    engine::NavMeshPath Drawpath;
+    std::vector<engine::Vector3> wayPoint;
+    engine::Ref<engine::Transform> StartTransform;
     engine::Ref<engine::Transform> EndTransform;
-    bool pathLineEnabled = true;
-    bool calculating = false;
-    // Set by a route target that wants the hero turned toward the route once the dialogue is continued.
-    bool rotateAfterContinue = false;
+    int AreaNumber = -1;
+    bool startCalculation = false;
+    float width = 10.0f;
+    float onRoadLineWidth = 5.0f;
+    engine::Ref<engine::ui::Text> UITextVar;
 
-    void Awake() override { instance = this; }
-    void SetTarget(engine::Transform* newTarget) {
-        target = newTarget;
-        EndTransform = newTarget;
-    }
-    bool RotateAfterContinue() const { return rotateAfterContinue; }
-    void EnablePathLine(bool enable) { pathLineEnabled = enable; }
-    void DisablePathCalculation() { calculating = false; }
-    void ResetPath() {
-        target = nullptr;
-        EndTransform = nullptr;
-        calculating = false;
-    }
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void SetTarget(engine::Transform* newTarget);
+    void StartCalculation(bool start);
+    void EnablePathLine(bool enable);
+    void ResetPath();
+    void DisablePathCalculation();
+    bool RotateAfterContinue() const;
+
+private:
+    void DoUpdate();
 };

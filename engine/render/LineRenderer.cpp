@@ -65,3 +65,57 @@ std::vector<Vector3> LinePrefix(const std::vector<Vector3>& points, float fracti
 }
 
 }  // namespace engine
+
+namespace engine {
+
+namespace {
+
+float DistanceToSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
+    const Vector3 ab = b - a;
+    const float lengthSq = Vector3::Dot(ab, ab);
+    if (lengthSq <= 0.0f) return Vector3::Distance(p, a);
+    float t = Vector3::Dot(p - a, ab) / lengthSq;
+    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    return Vector3::Distance(p, a + ab * t);
+}
+
+void KeepFarthest(const std::vector<Vector3>& points, std::size_t first, std::size_t last, float tolerance,
+                  std::vector<bool>& keep) {
+    // An explicit stack: a long route must not recurse once per point.
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{first, last}};
+    while (!spans.empty()) {
+        const auto span = spans.back();
+        spans.pop_back();
+        float farthest = -1.0f;
+        std::size_t at = span.first;
+        for (std::size_t i = span.first + 1; i < span.second; ++i) {
+            const float d = DistanceToSegment(points[i], points[span.first], points[span.second]);
+            if (d > farthest) {
+                farthest = d;
+                at = i;
+            }
+        }
+        if (farthest > tolerance) {
+            keep[at] = true;
+            spans.push_back({span.first, at});
+            spans.push_back({at, span.second});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Vector3> SimplifyLine(const std::vector<Vector3>& points, float tolerance) {
+    if (points.size() < 3) return points;
+    std::vector<bool> keep(points.size(), false);
+    keep.front() = keep.back() = true;
+    KeepFarthest(points, 0, points.size() - 1, tolerance < 0.0f ? 0.0f : tolerance, keep);
+    std::vector<Vector3> result;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (keep[i]) result.push_back(points[i]);
+    return result;
+}
+
+void LineRenderer::Simplify(float tolerance) { positions_ = SimplifyLine(positions_, tolerance); }
+
+}  // namespace engine

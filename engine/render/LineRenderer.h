@@ -37,11 +37,17 @@ public:
         endColor = end;
     }
 
+    // Drops points while the line stays within `tolerance` of the original (Douglas-Peucker); the ends stay.
+    void Simplify(float tolerance);
+
     Bounds bounds() const override;
 
 private:
     std::vector<Vector3> positions_;
 };
+
+// The points of a polyline kept by Douglas-Peucker within `tolerance`; the ends always stay.
+std::vector<Vector3> SimplifyLine(const std::vector<Vector3>& points, float tolerance);
 
 // The first `fraction` (clamped to 0..1) of a polyline's length; the last point is cut where that length ends.
 std::vector<Vector3> LinePrefix(const std::vector<Vector3>& points, float fraction);

@@ -25,6 +25,7 @@
 #include "hero/PlayerManager.h"
 #include "quests/QuestManagerScript.h"
 #include "quests/QuestManagerScriptCareerMode.h"
+#include "quests/RotateRobotAfterDialogueContinuePressed.h"
 #include "quests/mapPathCreator.h"
 #include "tests/engine/testing/World.h"
 
@@ -277,7 +278,9 @@ TEST_F(PlayerManagerTest, ARouteThatAsksForATurnTurnsTheHeroAtTheFirstContinueOn
     auto* button = GameObject::CreateWith<engine::ui::RectTransform>("Continue")->AddComponent<engine::ui::Button>();
     quests->questUI.dialogueContinueButton = button;
     auto* route = GameObject::Create("Route")->AddComponent<mapPathCreator>();
-    route->rotateAfterContinue = true;
+    GameObject* target = GameObject::Create("RouteTarget");
+    target->AddComponent<RotateRobotAfterDialogueContinuePressed>();
+    route->EndTransform = &target->transform();
     auto* line = GameObject::Create("RoadLine")->AddComponent<engine::LineRenderer>();
     line->SetPositions({Vector3(0, 0, 0), Vector3(10, 5, 0)});
     world.StepFrames(1);
@@ -291,7 +294,7 @@ TEST_F(PlayerManagerTest, ARouteThatAsksForATurnTurnsTheHeroAtTheFirstContinueOn
     button->onClick.Invoke();
     EXPECT_GT(facing().z, 0.99f) << "a second press does not turn him again";
 
-    route->rotateAfterContinue = false;
+    route->EndTransform = &GameObject::Create("PlainTarget")->transform();
     mapPathCreator::pathCalculationStartedEvent.Raise(true, line);
     EXPECT_GT(facing().x, 0.99f) << "without the ask the turn is at once";
 }

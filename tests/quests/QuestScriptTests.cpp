@@ -166,14 +166,14 @@ TEST_F(QuestScriptTest, TheQuestVehicleRouteWithAnEmptyPreviousHeadingKeepsTheCa
     ASSERT_TRUE(quest.previousHeadingText.empty());
 
     quest.UpdateQuestVehiclePath(true, &car->transform());
-    EXPECT_EQ(path->target.get(), quest.pathLocationTarget.get()) << "seated: the route leads to the location";
+    EXPECT_EQ(path->EndTransform.get(), quest.pathLocationTarget.get()) << "seated: the route leads to the location";
     EXPECT_TRUE(quest.makeVehicleProminent) << "with no heading remembered the car stays prominent";
     scene.manager->questUI.ShowHeading("A NEWER HEADING");
     quest.UpdateQuestVehiclePath(true, &car->transform());
     EXPECT_EQ(scene.manager->questUI.HeadingText(), "A NEWER HEADING") << "a seated frame repeats nothing";
 
     quest.UpdateQuestVehiclePath(false, &car->transform());
-    EXPECT_EQ(path->target.get(), &car->transform()) << "out again: the route leads back to the car";
+    EXPECT_EQ(path->EndTransform.get(), &car->transform()) << "out again: the route leads back to the car";
     EXPECT_EQ(scene.manager->questUI.HeadingText(), "GET IN THE CAR");
     EXPECT_TRUE(vehicle->prominent);
 }
