@@ -99,6 +99,8 @@ void GameUI::ShowBigMap(bool active) {
         if (auto* move = plane->gameObject().GetComponent<MoveMap>()) move->SetEnabled(active);
     SetActive(panels.bigMap.get(), active);
     SetActive(panels.miniMap.get(), !active);
+    if (engine::Camera* big = mapUI.bigMapView.get()) big->SetEnabled(active);
+    if (engine::Camera* mini = mapUI.miniMapView.get()) mini->SetEnabled(!active);
     if (!useDummyPlayerAndCamera && HelperFunctionsTQ::IsGamplaySceneLoaded()) {
         if (bigMapEnabledEvent.HasSubscribers()) bigMapEnabledEvent.Raise(active);
         if (hud) SetActive(hud->storeButton.get(), !active);

@@ -3,6 +3,9 @@
 // opened from the HUD with the game paused, which pans and zooms (`MoveMap` on the map plane). The map cameras
 // look straight down; the big-map camera has a negative orthographic size. Static `instance`: the first that
 // wakes; `instPlayerIcon`: the player icon it creates.
+//
+// Choice recorded here: each map camera draws only while its panel shows (the big-map camera while the big
+// map is open, the minimap camera while it is closed), so the closed big map costs nothing.
 #include <vector>
 
 #include "engine/core/Event.h"

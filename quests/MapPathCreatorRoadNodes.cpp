@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/LineRenderer.h"
 #include "platform/hudmarker/HudMarkerTarget.h"
 
@@ -46,7 +47,8 @@ void MapPathCreator::CalculatePointsAndDrawPath(const engine::Vector3& start, co
 
 RoadNode* MapPathCreator::GetNearestNode(const engine::Vector3& position) {
     gNodes.clear();
-    for (engine::Collider* collider : engine::Physics::OverlapSphere(position, overlapSphereRadius, sphereCastLayer))
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(position, overlapSphereRadius, sphereCastLayer,
+                                                                           engine::QueryTriggerInteraction::Collide))
         if (collider && collider->gameObject().GetComponent<RoadNode>()) gNodes.emplace_back(&collider->transform());
     engine::Transform* nearest = GetNearestNodeFromList(gNodes, position);
     return nearest ? nearest->gameObject().GetComponent<RoadNode>() : nullptr;

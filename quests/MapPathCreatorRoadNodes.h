@@ -5,7 +5,8 @@
 // `StartPathCalculation` is called. (The live route line is `mapPathCreator`, quests/mapPathCreator.h.)
 //
 // Choice recorded here: `GetNearestNode` takes the node nearest the queried position (the builder's own
-// position would pick the same node for both ends).
+// position would pick the same node for both ends). The nodes are trigger colliders, found whatever
+// `Physics::queriesHitTriggers` says.
 #include <memory>
 #include <vector>
 

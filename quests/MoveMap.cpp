@@ -19,12 +19,32 @@ void MoveMap::OnEnable() {
     view->transform().SetPosition({at.x, own.y, at.z});
 }
 
+namespace {
+
+// One finger stands for the mouse, as on a phone.
+engine::Vector3 PointerPosition() {
+    if (engine::Input::touchCount() == 1) {
+        const engine::Vector2 p = engine::Input::GetTouch(0).position;
+        return {p.x, p.y, 0.0f};
+    }
+    return engine::Input::mousePosition();
+}
+
+bool PointerDown() {
+    if (engine::Input::touchCount() == 1) return engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
+    return engine::Input::GetMouseButtonDown(0);
+}
+
+bool PointerHeld() { return engine::Input::touchCount() == 1 || engine::Input::GetMouseButton(0); }
+
+}  // namespace
+
 engine::Vector3 MoveMap::WorldUnderPointer() const {
     engine::Camera* view = bigMapView.get();
     if (!view) return {};
-    const engine::Vector3 mouse = engine::Input::mousePosition();
+    const engine::Vector3 pointer = PointerPosition();
     const float depth = view->transform().position().y - transform().position().y;
-    return view->ScreenToWorldPoint({mouse.x, mouse.y, depth});
+    return view->ScreenToWorldPoint({pointer.x, pointer.y, depth});
 }
 
 bool MoveMap::PointerOnPlane() const {
@@ -33,18 +53,20 @@ bool MoveMap::PointerOnPlane() const {
     if (!view || !collider) return false;
     if (collider->isTrigger() && !engine::Physics::queriesHitTriggers()) return false;
     engine::RaycastHit hit;
-    return collider->Raycast(view->ScreenPointToRay(engine::Input::mousePosition()), hit, view->farClipPlane);
+    return collider->Raycast(view->ScreenPointToRay(PointerPosition()), hit, view->farClipPlane);
 }
 
 void MoveMap::Update() {
     // The pointer's press and drag on the plane.
-    if (engine::Input::GetMouseButtonDown(0) && PointerOnPlane()) {
+    if (PointerDown() && PointerOnPlane()) {
         pressed_ = true;
         OnMouseDown();
-    } else if (pressed_ && engine::Input::GetMouseButton(0)) {
+    } else if (pressed_ && PointerHeld()) {
         OnMouseDrag();
     }
-    if (!engine::Input::GetMouseButton(0)) pressed_ = false;
+    if (!PointerHeld()) pressed_ = false;
+    // The desktop's wheel stands for the pinch.
+    if (const float wheel = engine::Input::mouseScrollDelta().y; wheel != 0.0f && BigMapActive()) zoom(wheel * kWheelStep);
 
     if (!BigMapActive() || HelperFunctionsTQ::IsPointerOverUIObject()) return;
     twoFingersTouching = engine::Input::touchCount() == 2;

@@ -6,7 +6,8 @@
 //
 // Choice recorded here: the press and drag on the plane are found by this component itself each frame (a ray
 // from the big-map camera through the pointer to the plane's collider, honouring `Physics::queriesHitTriggers`)
-// and handed to `OnMouseDown` / `OnMouseDrag`.
+// and handed to `OnMouseDown` / `OnMouseDrag`; one finger counts as the mouse. On the desktop the mouse wheel
+// zooms by `kWheelStep` a notch, as the pinch would.
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -21,6 +22,7 @@ class Camera;
 class MoveMap : public engine::MonoBehaviour {
 public:
     static inline engine::Event<float, float> zoomingInOutEvent;
+    static constexpr float kWheelStep = 40.0f;
 
     engine::Ref<engine::GameObject> bigMap;
     engine::Ref<engine::Camera> bigMapView;

@@ -24,6 +24,7 @@
 #include "content/hero/WeaponsPrefab.h"
 #include "content/shop/ShopPrefab.h"
 #include "content/quests/OpenWorldQuests.h"
+#include "content/quests/QuestGuidance.h"
 #include "content/services/AdPacingPrefabs.h"
 #include "content/services/PanelAdHooks.h"
 #include "content/sidegame/SecretModeHud.h"
@@ -165,7 +166,7 @@ void BuildCity() {
     Place(std::string(hero::kRopeCratePrefab)).transform().SetPosition(home + Vector3(-5, 0.5f, 4));
     Place(std::string(hero::kRopeCratePrefab)).transform().SetPosition(home + Vector3(-6, 0.5f, -5));
 
-    Place("PermanentUI");
+    GameObject& permanentUi = Place("PermanentUI");
     Place("Messages");
     // The level missions' spawn container with its arrow; the gangs themselves stand at the layout's hangouts.
     auto& enemies = *Place(kEnemyContainerPrefab).GetComponent<EnemyContainer>();
@@ -213,6 +214,11 @@ void BuildCity() {
                      {player.GetComponent<QRV::CharacterInput>(), player.GetComponent<QRV::TaviroController>(),
                       player.GetComponent<QRV::KeepPlayerGrounded>()},
                      ui.robotUI.get());
+
+    // The quest rewards, the route line, the general dialogue and the maps.
+    quests::PlaceQuestGuidance(layout, {&quest, &map,
+                                        {Canvas(gameplay), Canvas(questManager), Canvas(questManagerCM), Canvas(hud),
+                                         Canvas(heroControls), Canvas(secretMode), Canvas(permanentUi)}});
 }
 
 const bool registered = ContentRegistry::AddScene(order::kCity, TQConstants::GAMEPLAY_SCENE_NAME, BuildCity);

@@ -68,6 +68,7 @@ Model PlaceModel(GameObject& holder, const char* name, const Vector3& at, const 
     m.body->transform().SetPosition(at);
     m.weapon = Child(*m.body, "UMP");
     m.dialogueCamera = CameraChild(*m.body, "DialogueCamera", {0.6f, 1.7f, 1.6f});
+    m.dialogueCamera->transform().SetLocalEulerAngles({12.0f, 200.0f, 0.0f});  // looking back at him
     m.carCamera = CameraChild(*m.body, "CarCamera", {0.0f, 2.5f, -6.0f});
     return m;
 }

@@ -9,6 +9,7 @@
 #include "content/ContentRegistry.h"
 #include "content/city/CityLayout.h"
 #include "content/quests/FadeOverlay.h"
+#include "content/quests/NarrationClips.h"
 #include "core/UIManager.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +25,7 @@
 #include "platform/quest/LocationTrigger.h"
 #include "platform/quest/QuestGiver.h"
 #include "platform/quest/QuestSpawner.h"
+#include "quests/CallCancelScript.h"
 #include "quests/QuestDialogueStrings.h"
 #include "quests/QuestManagerScript.h"
 #include "quests/QuestNarrator.h"
@@ -176,10 +178,12 @@ QuestSpawner& MakeSpawner(const std::string& name, Transform& parent, Prefab que
     return *spawner;
 }
 
-QuestNarrator& MakeNarrator(const std::string& name, Transform& parent) {
+QuestNarrator& MakeNarrator(const std::string& name, Transform& parent, const std::string& giver) {
     GameObject* go = GameObject::Create("Narrator " + name, &parent);
     go->SetActive(false);
-    return *go->AddComponent<QuestNarrator>();
+    auto* narrator = go->AddComponent<QuestNarrator>();
+    narrator->narrationAudioClips = NarrationClipsFor(giver);
+    return *narrator;
 }
 
 const city::QuestAnchor* FindAnchor(const city::CityLayout& layout, const std::string& name) {
@@ -220,6 +224,14 @@ void WireHud(QuestManagerScript& manager, const QuestHudCanvases& canvases) {
     ui.nextQuestParent = find(status, "NextQuest");
     ui.nextQuestText = text(status, "NextQuest/Countdown");
     ui.skipCutsceneButton = button(skip, "Skip");
+    // Declining the call: the panel naming the quest, with its button to start it by hand.
+    if (auto* decline = manager.gameObject().GetComponent<CallCancelScript>()) {
+        decline->callCancelButton = button(call, "CallPanel/Decline");
+        decline->cancelledMissionDetails = find(call, "CancelledMission");
+        decline->missionNameText = text(call, "CancelledMission/Name");
+        decline->missionAvailableText = text(call, "CancelledMission/Available");
+        if (ui::Button* start = button(call, "CancelledMission/Start")) decline->startQuestManuallyButton = {start};
+    }
     if (UIManager* hud = UIManager::instance.get()) {
         ui.inOutVehicleBtn = hud->getInOutCarBtn ? hud->getInOutCarBtn->GetComponent<ui::Button>() : nullptr;
         if (GameObject* fade = hud->fadeImage.get())
@@ -257,7 +269,7 @@ void WireOpenWorldQuests(GameObject& openWorldMode, const city::CityLayout& layo
     if (doc.contains("weaponEquip") && doc["weaponEquip"].is_object()) {
         const QuestEntry entry = ReadEntry(doc["weaponEquip"]);
         manager->weaponEquipQuestGiver = MakeGiver("WeaponEquip", root, entry).GetComponent<QuestGiver>();
-        manager->weaponEquipQuestNarrator = &MakeNarrator("WeaponEquip", root);
+        manager->weaponEquipQuestNarrator = &MakeNarrator("WeaponEquip", root, entry.giver);
         manager->weaponequipSpawner =
             &MakeSpawner("WeaponEquipSpawner", root, QuestTemplate(entry.values, {weaponPoint, 0.0f}, std::nullopt));
     }
@@ -275,7 +287,7 @@ void WireOpenWorldQuests(GameObject& openWorldMode, const city::CityLayout& layo
             if (&layout.anchors[a] == anchor) nextLocation = layout.anchors[(a + 1) % layout.anchors.size()].location;
         const std::string index = std::to_string(manager->questUI.questGiversList.size());
         manager->questUI.questGiversList.push_back(MakeGiver(index, root, entry).GetComponent<QuestGiver>());
-        manager->questNarratorsList.push_back(&MakeNarrator(index, root));
+        manager->questNarratorsList.push_back(&MakeNarrator(index, root, entry.giver));
         manager->spawnerList.push_back(
             &MakeSpawner("QuestSpawner" + index, root, QuestTemplate(entry.values, anchor->location, nextLocation)));
         manager->questDataFiles.push_back(entry.quest);

@@ -1,11 +1,11 @@
 // The mode object sets, each with its quest managers; the scene manager switches on the one of the mode. The
-// open-world manager's object also carries the player's quest journal and the reward sequence's timing; its
+// open-world manager's object also carries the player's quest journal and the declined-call handler; its
 // givers, spawners and HUD are wired by the scene (content/quests/OpenWorldQuests.h).
 #include "content/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "platform/quest/QuestJournal.h"
 #include "quests/MegaMissionManager.h"
-#include "quests/PlayerRewardsAndEffectsAfterQuestComplete.h"
+#include "quests/CallCancelScript.h"
 #include "quests/QuestManagerScript.h"
 #include "quests/QuestManagerScriptCareerMode.h"
 
@@ -18,7 +18,7 @@ const bool openWorld = ContentRegistry::AddPrefab({"OpenWorldMode", [](GameObjec
     GameObject* manager = GameObject::Create("QuestManager", &root.transform());
     auto* quests = manager->AddComponent<QuestManagerScript>();
     quests->playerQuestJournal = manager->AddComponent<platform::quest::QuestJournal>();
-    manager->AddComponent<PlayerRewardsAndEffectsAfterQuestComplete>();
+    manager->AddComponent<CallCancelScript>();
     root.SetActive(false);
 }});
 

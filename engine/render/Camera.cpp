@@ -175,8 +175,9 @@ bool Camera::CanSee(const Bounds& worldBounds, int layer) const {
     if (allOutside([&](const Vector3& c) { return c.z < nearClipPlane; })) return false;
     if (allOutside([&](const Vector3& c) { return c.z > farClipPlane; })) return false;
     if (orthographic) {
-        const float hx = orthographicSize * aspect();
-        const float hy = orthographicSize;
+        // A negative size mirrors the view; the volume is the same box.
+        const float hy = std::fabs(orthographicSize);
+        const float hx = hy * aspect();
         if (allOutside([&](const Vector3& c) { return c.x > hx; })) return false;
         if (allOutside([&](const Vector3& c) { return c.x < -hx; })) return false;
         if (allOutside([&](const Vector3& c) { return c.y > hy; })) return false;
