@@ -59,7 +59,7 @@ void MapIconBase::UpdateIconSize(float fov, float pinchDelta) {
     };
     if (T < fov && fov < -200.0f) {
         zoomingIN ? shrink(s.iconMaxZoomedInSize) : grow(s.iconMidZoomedSize);
-    } else if (-1000.0f < fov && fov < T) {
+    } else if (-1000.0f < fov && fov < T && fov < -200.0f) {  // sizes at the limits keep their scale
         zoomingIN ? grow(s.iconMidZoomedSize) : shrink(s.iconMaxZoomedOutSize);
     }
     if (!isClicked) UpdateIconColorWhenZoomedOut(fov);

@@ -1,5 +1,6 @@
 // The real program in the city, free play from a fresh data folder: the first call is answered, its lines
-// tapped through, and the hero walks into the quest location; a second run on the same folder plays quest 0.
+// tapped through, and the hero walks into the quest location and is paid; a second run on the same folder
+// plays quest 0.
 #include <fstream>
 #include <string>
 
@@ -40,13 +41,15 @@ constexpr const char* kAnswer =
 TEST_F(QuestEndToEndTest, TheWeaponEquipQuestThenQuestZeroAdvanceTheSavedIndex) {
     // The walks are timed on empty streets: a car or a gang member in the way would turn them into other walks.
     const engine::testing::ThinCity city(dir, 0, 0, 0);
-    // The weapon-equip marker stands 7 m ahead of the start.
-    auto first = RunCity(std::string(kAnswer) + "28 axis Vertical 1\n29.2 axis Vertical 0\n36 quit\n");
+    // The weapon-equip marker stands 7 m ahead of the start; its reward of 500 coins lands 6 s after the
+    // completion, once the floating "+500" has shown.
+    auto first = RunCity(std::string(kAnswer) + "28 axis Vertical 1\n29.2 axis Vertical 0\n42 quit\n");
     ASSERT_FALSE(first.is_discarded());
     const std::string out = Read(dir / "out.txt");
     EXPECT_EQ(out.find("nothing to tap"), std::string::npos) << out;
     EXPECT_EQ(Pref(first, "IsWeaponEquipQuestComplete"), 1) << out;
     EXPECT_EQ(Pref(first, "CurrentQuestIndex"), 0);
+    EXPECT_EQ(Pref(first, "CurrentCoins"), 500) << "a fresh folder starts with none";
     EXPECT_NE(out.find("Level 1complete"), std::string::npos);
 
     // Quest 0: the warehouse, 120 m down the street and across it.

@@ -125,6 +125,27 @@ TEST_F(CameraTest, VisibilityNeedsAnEnabledCameraThatSeesTheBounds) {
     EXPECT_FALSE(renderer->isVisible());
 }
 
+TEST_F(CameraTest, ANegativeOrthographicSizeMirrorsTheViewAndStillSees) {
+    // Looking straight down, as the map cameras do.
+    camObject->transform().SetPositionAndRotation(Vector3(0, 50, 0), Quaternion::Euler(90, 0, 0));
+    camera->orthographic = true;
+    const Vector3 points[] = {{10, 0, 5}, {-30, 0, 12}, {0, 0, 0}};
+    for (const Vector3& p : points) {
+        camera->orthographicSize = 40.0f;
+        const Vector3 upright = camera->WorldToViewportPoint(p);
+        camera->orthographicSize = -40.0f;
+        const Vector3 mirrored = camera->WorldToViewportPoint(p);
+        EXPECT_NEAR(mirrored.x, 1.0f - upright.x, 1e-4f);
+        EXPECT_NEAR(mirrored.y, 1.0f - upright.y, 1e-4f);
+        EXPECT_NEAR(mirrored.z, upright.z, 1e-4f);
+        ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(p)), p, 1e-3f);
+    }
+    const Bounds inView(Vector3(10, 0, 5), Vector3(2, 2, 2));
+    const Bounds outOfView(Vector3(200, 0, 0), Vector3(2, 2, 2));
+    EXPECT_TRUE(camera->CanSee(inView)) << "the mirrored view is the same box";
+    EXPECT_FALSE(camera->CanSee(outOfView));
+}
+
 TEST_F(CameraTest, ProjectionMatrixMapsNearAndFarToTheDepthRange) {
     camObject->transform().SetPositionAndRotation(Vector3::zero, Quaternion::identity);
     const Matrix4x4 p = camera->projectionMatrix();

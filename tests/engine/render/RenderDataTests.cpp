@@ -119,6 +119,23 @@ TEST(LineRendererTest, LocalPointsFollowTheObjectAndBadIndicesAreRefused) {
     EXPECT_EQ(world_points[1], Vector3(0, 3, 1));
 }
 
+TEST(LineRendererTest, SimplifyKeepsTheEndsAndTheCornersBeyondTheTolerance) {
+    testing::World world;
+    auto* line = GameObject::Create("Route")->AddComponent<LineRenderer>();
+    // A straight run with a small wobble, then a right-angle turn and a second straight run.
+    line->SetPositions({{0, 0, 0}, {10, 0, 1}, {20, 0, 0}, {30, 0, -1}, {40, 0, 0}, {40, 0, 20}, {40, 0, 40}});
+    line->Simplify(5.0f);
+    EXPECT_EQ(line->positions(), (std::vector<Vector3>{{0, 0, 0}, {40, 0, 0}, {40, 0, 40}}));
+    line->SetPositions({{0, 0, 0}, {10, 0, 1}, {20, 0, 0}});
+    line->Simplify(0.5f);
+    EXPECT_EQ(line->positionCount(), 3) << "a wobble past the tolerance stays";
+    for (const std::vector<Vector3>& few : {std::vector<Vector3>{}, {{1, 2, 3}}, {{0, 0, 0}, {5, 0, 5}}}) {
+        line->SetPositions(few);
+        line->Simplify(100.0f);
+        EXPECT_EQ(line->positions(), few) << "two points or fewer are kept as they are";
+    }
+}
+
 TEST(TrailRendererTest, PointsFollowTheMoverAndAgeOut) {
     testing::World world;
     GameObject* go = GameObject::Create("Hero");
