@@ -42,6 +42,9 @@ void DrawPathBasedOnPlayerAndQuestLocation::UpdateCurrentPlayer(engine::Camera*,
 void DrawPathBasedOnPlayerAndQuestLocation::UpdateCurrentQuest(QuestScript* quest) {
     if (!quest) return;
     activeQuestLocation = quest->questLocation.get();
+    // The player may have been chosen before this component started listening.
+    if (!activePlayerTransform)
+        if (PlayerManager* players = PlayerManager::instance.get()) activePlayerTransform = players->currentPlayer.get();
     mapPathCreator* route = m_PathCreator.get();
     if (route && activePlayerTransform && activeQuestLocation) {
         route->StartTransform = activePlayerTransform.get();

@@ -130,3 +130,16 @@ void GameUI::AdjustBigMapCamForTutorial() {
     big->transform().SetLocalEulerAngles(bigMapLocalEuler);
     big->orthographicSize = kTutorialMapSize;
 }
+
+nlohmann::json GameUI::DumpJson() const {
+    const auto at = [](const engine::Camera* c) -> nlohmann::json {
+        if (!c) return nullptr;
+        const engine::Vector3 p = c->transform().position();
+        return {p.x, p.y, p.z};
+    };
+    const engine::Camera* big = mapUI.bigMapView.get();
+    return {{"bigMapOpen", IsBigMapOpen()},
+            {"bigMapSize", big ? nlohmann::json(big->orthographicSize) : nlohmann::json(nullptr)},
+            {"bigMapCamera", at(big)},
+            {"miniMapCamera", at(mapUI.miniMapView.get())}};
+}

@@ -8,6 +8,9 @@
 // map is open, the minimap camera while it is closed), so the closed big map costs nothing.
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/DumpSection.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -80,5 +83,8 @@ public:
 
 private:
     void FollowPlayer();
+    nlohmann::json DumpJson() const;
     std::vector<engine::Subscription> subscriptions_;
+    // `maps`: whether the big map is open, its camera's size and place, the minimap camera's place.
+    engine::DumpSection dump_{"maps", [this] { return DumpJson(); }};
 };

@@ -100,3 +100,20 @@ bool mapPathCreator::RotateAfterContinue() const {
     engine::Transform* end = EndTransform.get();
     return end && end->gameObject().GetComponent<RotateRobotAfterDialogueContinuePressed>() != nullptr;
 }
+
+nlohmann::json mapPathCreator::DumpJson() const {
+    const auto points = [](const engine::LineRenderer* line) {
+        nlohmann::json list = nlohmann::json::array();
+        if (line)
+            for (const auto& p : line->positions()) list.push_back({p.x, p.y, p.z});
+        return list;
+    };
+    const auto name = [](const engine::Transform* t) -> nlohmann::json {
+        return t ? nlohmann::json(t->gameObject().name()) : nlohmann::json(nullptr);
+    };
+    return {{"calculating", startCalculation},
+            {"start", name(StartTransform.get())},
+            {"end", name(EndTransform.get())},
+            {"minimap", points(minimapLineRenderer.get())},
+            {"road", points(onRoadLineRenderer.get())}};
+}

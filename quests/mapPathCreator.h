@@ -8,6 +8,9 @@
 // (quests/MapPathCreatorRoadNodes.h).
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/DumpSection.h"
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -59,4 +62,7 @@ public:
 
 private:
     void DoUpdate();
+    nlohmann::json DumpJson() const;
+    // `route`: whether it calculates, its ends and the points of both lines.
+    engine::DumpSection dump_{"route", [this] { return DumpJson(); }};
 };
