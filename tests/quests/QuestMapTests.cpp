@@ -21,7 +21,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "hero/PlayerManager.h"
+#include "quests/CameraZoomPinch.h"
 #include "quests/GameUI.h"
+#include "quests/MapHandIndication.h"
 #include "quests/MapIconSetting.h"
 #include "quests/MoveMap.h"
 #include "quests/SimpleNonInteractableIcon.h"
@@ -334,6 +336,33 @@ TEST_F(MapIconTest, FarOutIconsTurnGreenButAClickedOneKeepsItsLook) {
     icon->ResetIcon();
     EXPECT_FALSE(icon->isClicked);
     EXPECT_EQ(icon->currentSprite, far) << "the reset applies the rule for the last size";
+}
+
+TEST(MapLessonHelpersTest, PlainPinchZoomAndTheHandPointer) {
+    engine::testing::World world;
+    auto* zoom = GameObject::Create("Zoom")->AddComponent<CameraZoomPinch>();
+    zoom->mapCamera = GameObject::Create("MapCamera")->AddComponent<engine::Camera>();
+    zoom->mapCamera->orthographicSize = 50.0f;
+    // Fingers closing from 300 px apart to 200: the size grows by 100 x 0.1, with no bound.
+    zoom->Zoom({100, 0}, {-50, 0}, {300, 0}, {50, 0});
+    EXPECT_FLOAT_EQ(zoom->mapCamera->orthographicSize, 60.0f);
+    for (int i = 0; i < 30; ++i) zoom->Zoom({0, 0}, {0, 0}, {1000, 0}, {-1000, 0});
+    EXPECT_LT(zoom->mapCamera->orthographicSize, -1000.0f);
+
+    GameObject* open = GameObject::Create("OpenMapUi");
+    GameObject* hand = GameObject::Create("Hand");
+    GameObject* pointer = GameObject::Create("Pointer");
+    pointer->SetActive(false);
+    auto* indication = pointer->AddComponent<MapHandIndication>();
+    indication->handind = &hand->transform();
+    indication->value = 1.5f;
+    indication->isFirstTut = true;
+    indication->OpenMapUi = open;
+    pointer->SetActive(true);
+    EXPECT_FALSE(open->activeSelf());
+    EXPECT_EQ(hand->transform().localScale(), Vector3(0, 0, 0));
+    pointer->SetActive(false);
+    EXPECT_EQ(hand->transform().localScale(), Vector3(1.5f, 1.5f, 1.5f));
 }
 
 TEST(MapIconSettingTest, BadFieldsKeepTheirDefaults) {
