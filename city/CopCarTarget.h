@@ -1,5 +1,6 @@
 #pragma once
-// The point on a player that police cars chase. Until the police land it holds only that point.
+// The point on a switchable player (hero, bike, car, flying car) that police cars chase; the active-player
+// manager reads it into `activeCopCarTarget` when it switches players.
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"

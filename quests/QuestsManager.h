@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "quests/Quests.h"
 
 class QuestsManager : public engine::MonoBehaviour {
@@ -42,6 +43,11 @@ public:
         CurrentQuest = questIndex;
         if (!status) return;
         if (Quests* quest = CurrentQuestObject()) quest->SetActive(true, AnalyticEventType::Started);
+    }
+    // Until the side quests land: the most-wanted quest ends and is not offered again this visit.
+    void CompleteMostWantedQuest() {
+        engine::PlayerPrefs::SetInt("CopQuestCompleted", 1);
+        IsMostWantedQuestOn = false;
     }
     Quests* CurrentQuestObject() const {
         if (CurrentQuest < 0 || CurrentQuest >= static_cast<int>(Quests_.size())) return nullptr;

@@ -7,6 +7,7 @@
 #include "city/DestroyablePedestrian.h"
 #include "city/DestroyableTrafficCar.h"
 #include "city/TrafficLights.h"
+#include "city/WantedLevelManager.h"
 #include "city/HumanoidAi.h"
 #include "core/LocalGameManager.h"
 #include "core/TQConstants.h"
@@ -89,6 +90,7 @@ nlohmann::json CityMap::DumpState() const {
     std::map<std::string, int> signals;
     for (const TrafficLights* head : engine::FindObjectsOfType<TrafficLights>()) ++signals[head->Phase()];
     out["signals"] = signals;
+    if (const WantedLevelManager* wanted = WantedLevelManager::instance.get()) out.update(wanted->DumpState());
     if (engine::GameObject* player = engine::GameObject::FindWithTag(TQConstants::PLAYER_TAG)) {
         const engine::Vector3 p = player->transform().position();
         out["player"] = {p.x, p.y, p.z};

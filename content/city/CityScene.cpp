@@ -12,6 +12,8 @@
 #include "content/city/HeroForCars.h"
 #include "content/city/KerbSpots.h"
 #include "content/city/RewardVehiclePrefabs.h"
+#include "content/city/PolicePrefabs.h"
+#include "content/city/CitySettings.h"
 #include "content/city/TrafficPrefabs.h"
 #include "content/core/GameplayCanvasPrefab.h"
 #include "content/core/PersistentManagers.h"
@@ -201,6 +203,12 @@ void BuildCity() {
     WireTraffic(camera, player.transform(), layout, TrafficSettings::Load(), pedestrians.transform(),
                 playerManager.GetComponent<PlayerManager>());
     PlaceStreetProps(environment.transform());
+    // The police: the wanted level with its wiring and the HUD's star row, a chase point on every player, and
+    // the pedestrians of the sidewalk graphs with their crossings.
+    PlaceWantedLevel(gameplay.transform());
+    EquipPlayersForPolice(*playerManager.GetComponent<PlayerManager>());
+    PlaceWaypointPedestrians(layout, GameObject::Create("WaypointPedestrians")->transform(),
+                             CitySettings::Load().capacities.waypointPedestrians);
 
     // The plane on the airfield, the offered cars, the gun car, the helicopter and the kit patrols.
     PlaceRewardVehicles(layout, home, hud,

@@ -249,12 +249,15 @@ const CarLook kBike{VehicleShape::Bike, Color(0.1f, 0.1f, 0.12f, 1.0f), {1.4f, 0
 const CarLook kTransformCar{VehicleShape::Hatchback, Color(0.55f, 0.1f, 0.6f, 1.0f), {1.95f, 0.8f, 4.4f}, 0.55f};
 const CarLook kFlyingCar{VehicleShape::FlyingCar, Color(0.1f, 0.65f, 0.7f, 1.0f), {2.0f, 0.7f, 4.6f}, 0.5f};
 
+const CarLook kPolice{VehicleShape::Police, Color(0.92f, 0.92f, 0.95f, 1.0f), {1.9f, 0.9f, 4.5f}, 0.6f};
+
 const CarLook kHatchback{VehicleShape::Hatchback, Color(0.7f, 0.2f, 0.15f, 1.0f), {1.9f, 0.9f, 4.3f}, 0.62f};
 
 const bool registered = [] {
     ContentRegistry::AddPrefab({"ParkedCar", [](GameObject& root) { BuildCar(root, kSaloon); }});
     ContentRegistry::AddPrefab({"ParkedHatchback", [](GameObject& root) { BuildCar(root, kHatchback); }});
     ContentRegistry::AddPrefab({"ParkedTaxi", [](GameObject& root) { BuildCar(root, kTaxi); }});
+    ContentRegistry::AddPrefab({"ParkedPoliceCar", [](GameObject& root) { BuildCar(root, kPolice); }});
     ContentRegistry::AddPrefab({"ParkedVan", [](GameObject& root) { BuildCar(root, kVan); }});
     ContentRegistry::AddPrefab({"ParkedCarWithDriver", [](GameObject& root) {
                                     BuildCar(root, kSaloon);

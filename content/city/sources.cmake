@@ -31,4 +31,10 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlanePrefabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlanePrefabs.h
   ${CMAKE_CURRENT_LIST_DIR}/RewardVehiclePrefabs.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RewardVehiclePrefabs.h)
+  ${CMAKE_CURRENT_LIST_DIR}/RewardVehiclePrefabs.h
+  ${CMAKE_CURRENT_LIST_DIR}/PolicePrefabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PolicePrefabs.h
+  ${CMAKE_CURRENT_LIST_DIR}/WantedLevelWiring.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WantedLevelWiring.h
+  ${CMAKE_CURRENT_LIST_DIR}/WaypointPedestrianHit.h
+  ${CMAKE_CURRENT_LIST_DIR}/WaypointPedestrianPrefabs.cpp)

@@ -1,3 +1,4 @@
 list(APPEND PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MapCanvasController.h
+  ${CMAKE_CURRENT_LIST_DIR}/MapItem.h
 )

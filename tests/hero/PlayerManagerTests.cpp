@@ -6,6 +6,8 @@
 
 #include "city/CarController.h"
 #include "city/CopCarTarget.h"
+#include "city/CopVehicle.h"
+#include "city/ZELMAR.h"
 #include "city/DriveVehicleScript.h"
 #include "city/WantedLevelManager.h"
 #include "core/GlobalGameManager.h"
@@ -212,18 +214,21 @@ TEST_F(PlayerManagerTest, CopsFollowASwitchOnlyInTheOpenWorldAndOnlyForWantedEnt
     GameObject* seat = GameObject::Create("BikeSeat", &bike->transform());
     bike->AddComponent<CopCarTarget>()->target = &seat->transform();
     auto* police = GameObject::Create("Police")->AddComponent<WantedLevelManager>();
+    GameObject* copCar = GameObject::Create("CopCar");
+    police->spawnedCopVehicles.emplace_back(copCar->AddComponent<CopVehicle>());
+    auto* chase = copCar->AddComponent<ZELMAR>();
     auto* game = GameObject::Create("GlobalGameManager")->AddComponent<GlobalGameManager>();
     ASSERT_EQ(Singleton<GlobalGameManager>::Instance(), game);
     for (const Case c : {Case{CurrentMode::OPENWORLD, true, true, true}, Case{CurrentMode::CAREER, true, true, false},
                          Case{CurrentMode::OPENWORLD, false, false, false}}) {
         players->TTRobot();
         players->activeCopCarTarget = nullptr;
-        police->copTarget = nullptr;
+        chase->policeAddons.Target = nullptr;
         game->currentGameMode = c.mode;
         players->playerDataList[1].EnableWantedLevelForPlayer = c.wanted;
         players->TTBike();
         EXPECT_EQ(players->activeCopCarTarget.get() == &seat->transform(), c.targetMoves);
-        EXPECT_EQ(police->copTarget.get() == &bike->transform(), c.copsTurn);
+        EXPECT_EQ(chase->policeAddons.Target.get() == bike, c.copsTurn);
     }
 }
 

@@ -1,0 +1,79 @@
+// "PoliceDemo": the hero on the small block of streets with a pedestrian standing ahead of him to shoot (the
+// HUD's weapon buttons and fire), police spawn points behind him, a parked car beside him to get away in, and
+// the wanted level with its star row. This file lists the instances and wires them; the police and the
+// pedestrian are prefabs of content/city, the hero of content/hero.
+#include "city/PedestrianController.h"
+#include "content/ContentRegistry.h"
+#include "content/city/CityBuilder.h"
+#include "content/city/CityMap.h"
+#include "content/city/PolicePrefabs.h"
+#include "content/core/PersistentManagers.h"
+#include "content/hero/HeroControlsPrefab.h"
+#include "content/hero/HeroPrefab.h"
+#include "content/hero/PlayerManagerPrefab.h"
+#include "content/hero/WeaponsPrefab.h"
+#include "core/TextPopupController.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "hero/PlayerManager.h"
+
+namespace content::police_demo {
+namespace {
+
+using namespace engine;
+
+void BuildPoliceDemo() {
+    core::EnsurePersistentManagers();
+    GameObject& camera = Place(std::string(hero::kHeroCameraPrefab));
+    camera.SetName("Main Camera");
+    Place("Directional Light");
+    Place("EventSystem");
+
+    GameObject& streets = Place("TrafficDemoStreets");
+    const city::CityLayout& layout = streets.GetComponent<city::CityMap>()->layout;
+    const Vector3 home = layout.landmarks.home.position;
+
+    GameObject& player = Place(std::string(hero::kHeroPrefab));
+    player.transform().SetPosition(home);
+    hero::WireHeroCamera(player, camera);
+    Place("LocalGameManager");
+    Place("FloatingTexts").GetComponent<TextPopupController>()->mainCam = camera.GetComponent<Camera>();
+    GameObject& gameplay = Place("GameplayCanvas");
+    hero::WireWeaponButtons(player, Place(std::string(hero::kWeaponButtonsPrefab), &gameplay.transform()));
+
+    Place(std::string(hero::kTweenerPrefab));
+    GameObject& playerManager = Place(std::string(hero::kPlayerManagerPrefab));
+    auto& players = *playerManager.GetComponent<PlayerManager>();
+    players.robot = &player;
+    players.robotCam = camera.GetComponent<Camera>();
+    PlayerManager::PlayerData hero;
+    hero.playerType = PlayerManager::Player::robot;
+    hero.player = &player;
+    hero.playerCamera = players.robotCam;
+    players.playerDataList.push_back(hero);
+    GameObject& heroControls = Place(std::string(hero::kHeroControlsPrefab));
+    hero::WireHeroControls(player, camera, heroControls, playerManager, nullptr);
+
+    city::PlaceWantedLevel(gameplay.transform());
+    city::EquipPlayersForPolice(players);
+
+    // The pedestrian ahead stands still on the spot until he is shot.
+    GameObject& walker = Place(city::kWaypointPedestrianPrefab, nullptr, "TargetPedestrian");
+    walker.transform().SetPositionAndRotation(home + Vector3(0.0f, 0.0f, 12.0f), Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    walker.GetComponent<PedestrianController>()->SetDestination(walker.transform().position());
+
+    // Spawn points behind the hero, out of his camera's view and 11 to 14 units from him.
+    const Vector3 spawns[] = {{0.0f, 0.0f, -12.0f}, {4.0f, 0.0f, -13.0f}, {-4.0f, 0.0f, -13.0f}};
+    for (const Vector3& at : spawns) {
+        city::CityPoint point{city::kinds::kPoliceSpawnPoint, {home + at, 0.0f}, ""};
+        city::CityBuilder::Place(point, &streets.transform());
+    }
+    Place("ParkedCar", nullptr, "GetawayCar")
+        .transform()
+        .SetPositionAndRotation(home + Vector3(6.0f, 0.0f, -2.0f), Quaternion::identity);
+}
+
+const bool registered = ContentRegistry::AddScene(order::kDemos + 80, "PoliceDemo", BuildPoliceDemo);
+
+}  // namespace
+}  // namespace content::police_demo

@@ -1,0 +1,2 @@
+list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PoliceDemoScene.cpp)
