@@ -1,11 +1,12 @@
-// "PoliceDemo": the hero on the small block of streets with a pedestrian standing ahead of him to shoot (the
-// HUD's weapon buttons and fire), police spawn points behind him, a parked car beside him to get away in, and
-// the wanted level with its star row. This file lists the instances and wires them; the police and the
+// "PoliceDemo": the hero on a long street with a pedestrian standing ahead of him to shoot (the HUD's weapon
+// buttons and fire), police spawn points behind him, a parked car with its door two steps ahead of him to get
+// away in, and the wanted level with its star row. This file lists the instances and wires them; the police and the
 // pedestrian are prefabs of content/city, the hero of content/hero.
 #include "city/PedestrianController.h"
 #include "content/ContentRegistry.h"
 #include "content/city/CityBuilder.h"
 #include "content/city/CityMap.h"
+#include "content/city/HeroForCars.h"
 #include "content/city/PolicePrefabs.h"
 #include "content/core/PersistentManagers.h"
 #include "content/hero/HeroControlsPrefab.h"
@@ -15,12 +16,18 @@
 #include "core/TextPopupController.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "hero/CharacterInput.h"
+#include "hero/KeepPlayerGrounded.h"
 #include "hero/PlayerManager.h"
+#include "hero/TaviroCamera.h"
+#include "hero/TaviroController.h"
 
 namespace content::police_demo {
 namespace {
 
 using namespace engine;
+
+constexpr int kIgnoreRaycastLayer = 2;
 
 void BuildPoliceDemo() {
     core::EnsurePersistentManagers();
@@ -29,7 +36,7 @@ void BuildPoliceDemo() {
     Place("Directional Light");
     Place("EventSystem");
 
-    GameObject& streets = Place("TrafficDemoStreets");
+    GameObject& streets = Place("PoliceDemoStreets");
     const city::CityLayout& layout = streets.GetComponent<city::CityMap>()->layout;
     const Vector3 home = layout.landmarks.home.position;
 
@@ -68,9 +75,16 @@ void BuildPoliceDemo() {
         city::CityPoint point{city::kinds::kPoliceSpawnPoint, {home + at, 0.0f}, ""};
         city::CityBuilder::Place(point, &streets.transform());
     }
-    Place("ParkedCar", nullptr, "GetawayCar")
-        .transform()
-        .SetPositionAndRotation(home + Vector3(6.0f, 0.0f, -2.0f), Quaternion::identity);
+    // The getaway car's door trigger is two steps ahead of the hero; it keeps out of his shots.
+    GameObject& car = Place("ParkedCar", nullptr, "GetawayCar");
+    car.transform().SetPositionAndRotation(home + Vector3(1.85f, 0.0f, 2.5f), Quaternion::identity);
+    if (Transform* door = car.transform().Find("DoorTrigger")) door->gameObject().SetLayer(kIgnoreRaycastLayer);
+    GameObject& vehicleHud = Place("VehicleHud");
+    GameObject& vehicleCamera = Place("VehicleCamera");
+    Place("Messages");
+    city::EquipHeroForCars(player, *camera.GetComponent<QRV::TaviroCamera>(), vehicleHud, vehicleCamera,
+                           {player.GetComponent<QRV::CharacterInput>(), player.GetComponent<QRV::TaviroController>(),
+                            player.GetComponent<QRV::KeepPlayerGrounded>()});
 }
 
 const bool registered = ContentRegistry::AddScene(order::kDemos + 80, "PoliceDemo", BuildPoliceDemo);

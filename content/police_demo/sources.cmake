@@ -1,2 +1,3 @@
 list(APPEND CONTENT_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/PoliceDemoScene.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/PoliceDemoScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PoliceDemoStreetsPrefab.cpp)
