@@ -73,7 +73,6 @@ public:
 
 private:
     friend class content::city::WantedLevelWiring;
-    friend class WantedLevelTest;
 
     void ManageWantedLevel(VictimType victim);
     void CoolDown();

@@ -75,10 +75,11 @@ void BuildPoliceDemo() {
         city::CityPoint point{city::kinds::kPoliceSpawnPoint, {home + at, 0.0f}, ""};
         city::CityBuilder::Place(point, &streets.transform());
     }
-    // The getaway car's door trigger is two steps ahead of the hero; it keeps out of his shots.
+    // The getaway car's door trigger is two steps ahead of the hero; its triggers keep out of his shots.
     GameObject& car = Place("ParkedCar", nullptr, "GetawayCar");
     car.transform().SetPositionAndRotation(home + Vector3(1.85f, 0.0f, 2.5f), Quaternion::identity);
-    if (Transform* door = car.transform().Find("DoorTrigger")) door->gameObject().SetLayer(kIgnoreRaycastLayer);
+    for (const char* trigger : {"DoorTrigger", "PushGuard"})
+        if (Transform* t = car.transform().Find(trigger)) t->gameObject().SetLayer(kIgnoreRaycastLayer);
     GameObject& vehicleHud = Place("VehicleHud");
     GameObject& vehicleCamera = Place("VehicleCamera");
     Place("Messages");
