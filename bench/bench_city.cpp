@@ -4,15 +4,19 @@
 //    in the data folder (what a second start of the game does), with the mesh's polygon and vertex counts
 //    (one Detour tile holds at most 65535 vertices);
 //  - BM_CityFrame: one headless frame of the whole city as the game loads it, its street life filled to
-//    what the traffic settings ask (100 cars, 110 pedestrians), with the populations that have landed counted.
+//    what the traffic settings ask (100 cars, 110 pedestrians), with the populations that have landed counted;
+//  - BM_CityFrameWithPolice: that frame with 10 police cars chasing the hero.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 #include "content/ContentRegistry.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/CityMap.h"
 #include "content/city/CitySettings.h"
+#include "content/city/PolicePrefabs.h"
+#include "city/ZELMAR.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -106,6 +110,29 @@ void BM_CityFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(FindObjectsOfType<Transform>().size());
 }
 BENCHMARK(BM_CityFrame)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+// The same frame with 10 police cars chasing the hero from a ring 40 units round him.
+void BM_CityFrameWithPolice(benchmark::State& state) {
+    testing::World world;
+    LoadCity(world);
+    FillStreetLife(world);
+    GameObject* hero = GameObject::FindWithTag("Player");
+    const Vector3 centre = hero ? hero->transform().position() : Vector3();
+    for (int i = 0; i < 10; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 10.0f;
+        GameObject& car = content::Place(content::city::kPoliceCarPrefabs[i % 5]);
+        car.transform().SetPosition(centre + Vector3(40.0f * std::cos(a), 0.2f, 40.0f * std::sin(a)));
+        car.transform().LookAt(centre);
+        if (hero)
+            if (auto* ai = car.GetComponent<ZELMAR>()) ai->policeAddons.Target = hero;
+    }
+    world.StepFrames(2);
+    for (auto _ : state) world.StepFrames(1);
+    int chasing = 0;
+    for (const ZELMAR* ai : FindObjectsOfType<ZELMAR>()) chasing += ai->enabled() ? 1 : 0;
+    state.counters["police_cars"] = chasing;
+}
+BENCHMARK(BM_CityFrameWithPolice)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
