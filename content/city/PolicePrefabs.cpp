@@ -3,7 +3,7 @@
 // point, door trigger and car controller so that a stopped car can be taken, and its traffic-car health),
 // "PoliceOfficerOnFoot" (the armed officer with the `Cop` range check), "PoliceSpawnPoint" (the spawn-point
 // marker the city builder places on the police spawn layer), the wheel model "FamilyCarTyre" (drawn from
-// `assets/models/FamilyCarTyre.json`), "WantedStars" (the HUD's five-star row) and "WantedLevelManager".
+// `assets/wheels/FamilyCarTyre.json`), "WantedStars" (the HUD's five-star row) and "WantedLevelManager".
 #include <string>
 
 #include "city/AICarScript.h"
@@ -24,6 +24,7 @@
 #include "city/ZELMAR.h"
 #include "city/ZelmarWayPoint.h"
 #include "content/ContentRegistry.h"
+#include "content/city/CityLayout.h"
 #include "content/city/EnemyPrefabs.h"
 #include "content/city/PolicePrefabs.h"
 #include "content/city/WantedLevelWiring.h"
@@ -74,10 +75,10 @@ float ReadNumber(const nlohmann::json& doc, const char* key, float fallback, flo
 
 void BuildTyre(GameObject& root) {
     nlohmann::json doc = nlohmann::json::object();
-    if (auto text = Resources::LoadText("models/FamilyCarTyre")) {
+    if (auto text = Resources::LoadText("wheels/FamilyCarTyre")) {
         doc = nlohmann::json::parse(*text, nullptr, false);
         if (!doc.is_object()) {
-            Debug::LogWarning("[city] models/FamilyCarTyre does not parse: the built-in tyre is used");
+            Debug::LogWarning("[city] wheels/FamilyCarTyre does not parse: the built-in tyre is used");
             doc = nlohmann::json::object();
         }
     }
@@ -224,7 +225,10 @@ const bool registered = [] {
     for (int level = 1; level <= 5; ++level)
         ContentRegistry::AddPrefab({kPoliceCarPrefabs[level - 1], [level](GameObject& r) { BuildPoliceCar(r, level); }});
     ContentRegistry::AddPrefab({kPoliceOfficerOnFootPrefab, BuildOfficerOnFoot});
-    ContentRegistry::AddPrefab({"PoliceSpawnPoint", [](GameObject& r) { r.AddComponent<ZelmarWayPoint>(); }});
+    ContentRegistry::AddPrefab({kinds::kPoliceSpawnPoint, [](GameObject& r) {
+                                    r.SetTag(kinds::kPoliceSpawnPoint);
+                                    r.AddComponent<ZelmarWayPoint>();
+                                }});
     ContentRegistry::AddPrefab({ZELMAR::kTyreResource, BuildTyre});
     ContentRegistry::AddPrefab(StarsPrefab());
     ContentRegistry::AddPrefab({kWantedLevelManagerPrefab, BuildManager});

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "city/AICarScript.h"
+#include "city/CarController.h"
 #include "city/Cop.h"
 #include "city/CopMiniMapItemColor.h"
 #include "city/DespawnCopVehicleIfOutOfRange.h"
@@ -83,6 +84,21 @@ TEST_F(PoliceCarTest, ACarChasesAndParksAtItsStoppingDistanceForGood) {
         EXPECT_FALSE(ai->enabled());
         DestroyImmediate(chase->spawnedCop.get());
         DestroyImmediate(&car);
+    }
+}
+
+TEST_F(PoliceCarTest, EachCarBodyTakesTheWheelModelsOfItsOwnControllerOnly) {
+    GameObject& first = Car({-10.0f, 0.1f, 0.0f}, 8.0f);
+    GameObject& second = Car({10.0f, 0.1f, 0.0f}, 8.0f);
+    world.StepFrames(2);
+    for (GameObject* car : {&first, &second}) {
+        SCOPED_TRACE(car == &first ? "first" : "second");
+        const auto& meshes = car->GetComponent<CarController>()->m_WheelMeshes;
+        ASSERT_EQ(meshes.size(), 4u);
+        for (const auto& mesh : meshes) {
+            ASSERT_TRUE(mesh) << "the \"FamilyCarTyre\" model sits on every wheel";
+            EXPECT_TRUE(mesh->transform().IsChildOf(car->transform()));
+        }
     }
 }
 
