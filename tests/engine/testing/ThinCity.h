@@ -1,5 +1,6 @@
 #pragma once
-// A copy of the program's assets whose "OpenWorld 1" carries a thinner street life, for the end-to-end runs
+// A copy of the program's assets whose "OpenWorld 1" carries a thinner street life (and no waypoint
+// pedestrians), for the end-to-end runs
 // that play the city for minutes: the full traffic and gangs cost more under the sanitizers than those runs are
 // worth, and what they check depends on neither. While it lives, the programs a test starts read it
 // (ROOFTOP_ASSETS).
@@ -25,7 +26,8 @@ public:
         const std::string perHangout = std::to_string(enemies < 5 ? enemies : 5);
         for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"enemies\": 30",
                                                                            "\"enemies\": " + std::to_string(enemies)},
-                                       {"\"enemiesPerHangout\": 5", "\"enemiesPerHangout\": " + perHangout}})
+                                       {"\"enemiesPerHangout\": 5", "\"enemiesPerHangout\": " + perHangout},
+                                       {"\"waypointPedestrians\": 40", "\"waypointPedestrians\": 0"}})
             if (const auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
         std::ofstream(layout, std::ios::trunc) << text;
         setenv("ROOFTOP_ASSETS", root_.c_str(), 1);
