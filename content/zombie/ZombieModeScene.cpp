@@ -2,6 +2,7 @@
 // fence down the line of fire, a bystander and a barrel, the wave controller with its level and boss countdowns, the zombie tutorial,
 // the level manager with one zombie level record, and the HUD with its briefing and panels. The side game's
 // save data and sound manager run in it, and a hand-off panel takes the player back to the city.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -219,13 +220,27 @@ void BuildZombieMode() {
         slider->onValueChanged.AddListener(StepDone(tutorial, 1, 1.0f));
     }
     if (Gun* gun = rig.GetComponentInChildren<Gun>(true)) gun->OnBulletFired.AddListener(StepDone(tutorial, 2, 1.0f));
-    // The shooting step holds the scope on the wave's first zombie; the view is the player's again after the shot.
+    // The shooting step holds the scope on the wave's first zombie; after the shot the view goes back to where the
+    // player had it, down the line of fire, and is his again.
     auto* lock = tutorialGo->AddComponent<LockScopeToZombie>();
     lock->player = &rig.transform();
     lock->fpsController = rig.GetComponentInChildren<FPSController>(true);
+    struct HeldView {
+        engine::Quaternion base, root;
+        float x = 0, y = 0, xTemp = 0, yTemp = 0;
+    };
+    auto held = std::make_shared<HeldView>();
+    auto viewRoot = [](FPSController& fps) -> engine::Transform& {
+        return fps.FPSmain ? fps.FPSmain->transform() : fps.transform();
+    };
     tutorial->tutorialObjectsList[2].eventOnStart.AddListener(
-        [lock = engine::Ref<LockScopeToZombie>(lock), waves = engine::Ref<ZombiesModeHandler>(handler)] {
+        [lock = engine::Ref<LockScopeToZombie>(lock), waves = engine::Ref<ZombiesModeHandler>(handler), held,
+         viewRoot] {
             if (!lock || !waves) return;
+            if (FPSController* fps = lock->fpsController.get()) {
+                *held = {fps->originalRotation, viewRoot(*fps).localRotation(), fps->rotationX, fps->rotationY,
+                         fps->rotationXtemp, fps->rotationYtemp};
+            }
             for (const auto& zombie : waves->allEnemies) {
                 if (!zombie || !zombie->activeInHierarchy()) continue;
                 lock->targetLockTransform = &zombie->transform();
@@ -234,8 +249,15 @@ void BuildZombieMode() {
             }
             lock->LockPlayerToZombie();
         });
-    tutorial->tutorialObjectsList[2].eventOnComplete.AddListener([fps = lock->fpsController] {
-        if (fps) fps->EnableRotationUpdate();
+    tutorial->tutorialObjectsList[2].eventOnComplete.AddListener([fps = lock->fpsController, held, viewRoot] {
+        if (!fps) return;
+        fps->originalRotation = held->base;
+        viewRoot(*fps).SetLocalRotation(held->root);
+        fps->rotationX = held->x;
+        fps->rotationY = held->y;
+        fps->rotationXtemp = held->xTemp;
+        fps->rotationYtemp = held->yTemp;
+        fps->EnableRotationUpdate();
     });
     auto* hold = tutorialGo->AddComponent<TutorialStartEvents>();
     hold->zombieModeHandler = handler;
