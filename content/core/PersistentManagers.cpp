@@ -9,6 +9,7 @@
 #include "core/SoundManagerSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Resources.h"
 
 namespace content::core {
 
@@ -19,6 +20,8 @@ namespace {
 const bool global = ContentRegistry::AddPrefab({"GlobalGameManager", [](GameObject& root) {
     auto* state = root.AddComponent<GlobalGameManager>();
     state->testing = false;
+    // The tuning record as the designers set it; a malformed file is logged and the record's defaults stand.
+    if (auto tuning = Resources::LoadText("settings/tuning")) state->SetJsonData(*tuning);
     state->currentGameMode = PlayerPrefs::GetInt(ModeSelectionUI::kSelectedModePref, 0) == 0 ? CurrentMode::OPENWORLD
                                                                                             : CurrentMode::CAREER;
 }});

@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 namespace engine::testing {
 
 class ThinCity {
@@ -33,6 +35,17 @@ public:
         setenv("ROOFTOP_ASSETS", root_.c_str(), 1);
     }
     ~ThinCity() { unsetenv("ROOFTOP_ASSETS"); }
+
+    // One value of the designers' tuning record, for runs that cannot wait out its shipped figure.
+    void SetTuning(const std::string& key, double value) const {
+        const std::filesystem::path file = root_ / "settings" / "tuning.json";
+        std::ifstream in(file);
+        nlohmann::json tuning = nlohmann::json::parse(in, nullptr, false);
+        in.close();
+        if (!tuning.is_object()) tuning = nlohmann::json::object();
+        tuning[key] = value;
+        std::ofstream(file, std::ios::trunc) << tuning.dump(2);
+    }
     ThinCity(const ThinCity&) = delete;
     ThinCity& operator=(const ThinCity&) = delete;
 
