@@ -24,6 +24,7 @@
 #include "sidegame/GamePlayObjectiveHandler.h"
 #include "sidegame/GamePlayUIHandler.h"
 #include "sidegame/LevelCompletePanelHandler.h"
+#include "sidegame/LevelFailPanelHandler.h"
 #include "sidegame/NextWaveUI.h"
 #include "sidegame/PlayerHealthManager.h"
 #include "sidegame/RateUsPanelGamePlay.h"
@@ -31,6 +32,7 @@
 #include "sidegame/SniperTutorialScript.h"
 #include "sidegame/TimerHandler.h"
 #include "sidegame/TutorialStartEvents.h"
+#include "tests/core/MenuTestKit.h"
 #include "tests/engine/testing/World.h"
 #include "tests/sidegame/ZombieWaveRig.h"
 
@@ -356,6 +358,38 @@ TEST_F(ResultPanelTest, TenKillsWithFourHeadShotsPay800AndTheDoubleIsPaidOnce) {
     panel->ClaimReward();
     EXPECT_EQ(PlayerPrefs::GetInt(SniperConstants::coins, 0), 2400) << "a second claim pays nothing";
     EXPECT_EQ(panel->coinEarned, 800);
+}
+
+TEST_F(ResultPanelTest, TheFailPanelOffersTheSkipOnlyWithAVideoAndTheSkipUnlocksOneLevel) {
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "a video is ready" : "no video");
+        world.Restart();
+        SniperConstants::ResetForTests();
+        menutest::AdDouble ads;
+        ads.SetVideoReady(video);
+        auto* data = GameObject::Create("DataManager")->AddComponent<DataManager>();
+        world.StepFrames(1);
+        data->selectedMode = 0;
+        const int levelBefore = data->currentLevelSelected;
+        Level level;
+        GameObject* panel = GameObject::Create("LevelFail");
+        panel->SetActive(false);
+        auto* fail = panel->AddComponent<LevelFailPanelHandler>();
+        fail->stuck = GameObject::Create("Stuck");
+        fail->failed = GameObject::Create("Failed");
+        panel->SetActive(true);
+        EXPECT_EQ(fail->stuck->activeSelf(), video);
+        EXPECT_EQ(fail->failed->activeSelf(), !video);
+
+        const int requestsBefore = ads.videoRequests();
+        fail->SkipLevelButton();
+        EXPECT_EQ(ads.videoRequests() - requestsBefore, video ? 1 : 0);
+        EXPECT_EQ(data->currentLevelSelected, levelBefore + (video ? 1 : 0)) << "one level, and only for the video";
+        fail->EnableFailedPanel();
+        EXPECT_FALSE(fail->stuck->activeSelf());
+        EXPECT_TRUE(fail->failed->activeSelf());
+    }
+    SniperConstants::ResetForTests();
 }
 
 TEST(ZombieResultTest, KillsCountOverAllWavesAndBodyShotsNeverPayNegative) {
