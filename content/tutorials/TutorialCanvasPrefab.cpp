@@ -78,12 +78,13 @@ void BuildLessons(Transform& c) {
     HoldButton("Jump", Lesson("JumpLesson", c).transform(), "JUMP", right, "Jump");
     HoldButton("Sprint", Lesson("SprintLesson", c).transform(), "SPRINT", right, "Sprint");
     Transform& shield = Lesson("FireShieldLesson", c).transform();
-    LessonButton("FireShield", shield, "SHIELD", right);
+    // The power lessons press the hero's own power buttons; the powers then announce themselves on the hub.
+    HoldButton("FireShield", shield, "SHIELD", right, "FireTorch");
     HoldButton("Shoot", shield, "SHOOT", right2, "Fire1");
     HoldButton("Shoot", Lesson("ShootingLesson", c).transform(), "SHOOT", right, "Fire1");
-    LessonButton("Tornado", Lesson("TornadoLesson", c).transform(), "TORNADO", right);
+    HoldButton("Tornado", Lesson("TornadoLesson", c).transform(), "TORNADO", right, "Tornado");
     Transform& laser = Lesson("LaserLesson", c).transform();
-    LessonButton("Laser", laser, "LASER", right);
+    HoldButton("Laser", laser, "LASER", right, "LazerEye");
     HoldButton("Shoot", laser, "SHOOT", right2, "Fire1");
 }
 

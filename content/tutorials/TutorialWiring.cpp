@@ -182,12 +182,9 @@ void WireTutorial(const TutorialParts& p) {
     hooks->fireTorchCar = carMover;
     carMover->car = p.fireShieldCar;
     carMover->player = p.hero;
-    OnClick(canvas, "FireShieldLesson/FireShield", [] { QRV::EventManager::DoFireFireTorchChanged(true); });
     OnClick(canvas, "TornadoLesson/Tornado", [c] {
-        QRV::EventManager::DoFireOnTornadoValueChange(true);
         if (c) c->CurrentIndexCompletedDelayed(3.0f);
     });
-    OnClick(canvas, "LaserLesson/Laser", [] { QRV::EventManager::DoFireOnLazerAttackUpdated(true); });
 
     // The steps, in the document's order; each names its lesson's objects.
     std::map<std::string, GameObject*> named = {{"RobotCamera", p.robotCamera}, {"LastTrafficCar", p.lastCar}};
