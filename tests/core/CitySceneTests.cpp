@@ -1,4 +1,4 @@
-// The city scene as the content builds it: the mode it starts in, the ad break after 200 s of counted play and
+// The city scene as the content builds it: the mode it starts in, the ad break after its wait of counted play and
 // the close button that hands play back.
 #include <gtest/gtest.h>
 
@@ -42,11 +42,13 @@ protected:
         ASSERT_TRUE(LocalGameManager::instance);
         ASSERT_TRUE(UIManager::instance);
     }
-    // The ad-break runs play 200 s: on empty streets, since the break counts play time whatever the street life.
+    // The ad-break runs play the tuning's wait (200 s as shipped, 30 s here) on empty streets: the break counts
+    // play time whatever the street life.
     void OpenEmptyCity() {
         const std::filesystem::path dir = std::filesystem::path(world.dataDir()) / "thin";
         std::filesystem::create_directories(dir);
         thin_ = std::make_unique<engine::testing::ThinCity>(dir, 0, 0, 0);
+        thin_->SetTuning("waitBeforeShowingAdInSeconds", 30);
         OpenCity(0);
     }
 
@@ -73,12 +75,14 @@ TEST_F(CitySceneTest, StartsInTheStoredModeWithItsObjectSet) {
         EXPECT_FALSE(Singleton<GlobalGameManager>::Instance()->testing);
         EXPECT_FALSE(GameObject::FindGameObjectsWithTag("Buildings").empty());
         EXPECT_TRUE(UIManager::instance->gamePlay->activeSelf());
+        EXPECT_EQ(LocalGameManager::instance->adWaitInSeconds, 200) << "the shipped tuning";
     }
 }
 
-TEST_F(CitySceneTest, AdBreakPausesAfterTwoHundredSecondsAndItsCloseButtonResumesPlay) {
+TEST_F(CitySceneTest, AdBreakPausesAfterItsWaitAndItsCloseButtonResumesPlay) {
     OpenEmptyCity();
-    world.AdvanceSeconds(199.0f);
+    ASSERT_EQ(LocalGameManager::instance->adWaitInSeconds, 30) << "the tuning file's wait";
+    world.AdvanceSeconds(29.0f);
     GameObject* adBreak = LocalGameManager::instance->addObject.get();
     ASSERT_NE(adBreak, nullptr);
     EXPECT_FALSE(adBreak->activeSelf());
@@ -95,7 +99,7 @@ TEST_F(CitySceneTest, AdBreakPausesAfterTwoHundredSecondsAndItsCloseButtonResume
 
 TEST_F(CitySceneTest, AdBreakWithoutAnAdLayerEndsByItselfAfterTheCountdown) {
     OpenEmptyCity();
-    world.AdvanceSeconds(200.5f);
+    world.AdvanceSeconds(30.5f);
     ASSERT_EQ(Time::timeScale(), 0.0f);
     world.AdvanceSeconds(2.0f);
     EXPECT_EQ(Time::timeScale(), 0.0f) << "still counting down";
