@@ -6,7 +6,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "hero/EventManager.h"
 #include "hero/PullFlight.h"
-#include "hero/wypointIndex.h"
 
 void I_Am_Enemy::Awake() {
     ai_ = gameObject().GetComponent<HumanoidAi>();
@@ -34,18 +33,11 @@ void I_Am_Enemy::Update() {
 }
 
 void I_Am_Enemy::OnTriggerEnter(engine::Collider& other) {
-    if (die || !startMove || !other.gameObject().CompareTag("WP")) return;
-    const int last = static_cast<int>(wp.size()) - 1;
-    if (WpIndex >= last) {
-        die = true;
-        startMove = false;
-        Invoke("AfterPulled", kKillDelay, [this] { AfterPulled(); });
-        return;
-    }
-    auto* marker = other.gameObject().GetComponent<wypointIndex>();
-    if (!marker || marker->index != WpIndex) return;
-    ++WpIndex;
-    if (engine::GameObject* next = wp[static_cast<std::size_t>(WpIndex)].get()) transform().SetParent(&next->transform());
+    if (die || !startMove) return;
+    if (QRV::StepOnWaypoint(transform(), wp, WpIndex, other) != QRV::WaypointStep::ReachedLast) return;
+    die = true;
+    startMove = false;
+    Invoke("AfterPulled", kKillDelay, [this] { AfterPulled(); });
 }
 
 void I_Am_Enemy::AfterPulled() {

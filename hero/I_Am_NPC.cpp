@@ -7,7 +7,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "hero/EventManager.h"
 #include "hero/PullFlight.h"
-#include "hero/wypointIndex.h"
 #include "platform/traffic/PedestrianWalker.h"
 
 void I_Am_NPC::Awake() {
@@ -67,17 +66,10 @@ void I_Am_NPC::Update() {
 }
 
 void I_Am_NPC::OnTriggerEnter(engine::Collider& other) {
-    if (die || !startMove || !other.gameObject().CompareTag("WP")) return;
-    const int last = static_cast<int>(wp.size()) - 1;
-    if (WpIndex >= last) {
-        die = true;
-        Invoke("AfterPulled", kKillDelay, [this] { AfterPulled(); });
-        return;
-    }
-    auto* marker = other.gameObject().GetComponent<wypointIndex>();
-    if (!marker || marker->index != WpIndex) return;
-    ++WpIndex;
-    if (engine::GameObject* next = wp[static_cast<std::size_t>(WpIndex)].get()) transform().SetParent(&next->transform());
+    if (die || !startMove) return;
+    if (QRV::StepOnWaypoint(transform(), wp, WpIndex, other) != QRV::WaypointStep::ReachedLast) return;
+    die = true;
+    Invoke("AfterPulled", kKillDelay, [this] { AfterPulled(); });
 }
 
 void I_Am_NPC::AfterPulled() {
