@@ -15,6 +15,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HeroForCars.h
   ${CMAKE_CURRENT_LIST_DIR}/KerbSpots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KerbSpots.h
+  ${CMAKE_CURRENT_LIST_DIR}/DemoStreet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DemoStreet.h
   ${CMAKE_CURRENT_LIST_DIR}/MergedBoxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParkedCarPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PedestrianPrefab.cpp

@@ -5,15 +5,13 @@
 #include "city/PedestrianController.h"
 #include "content/ContentRegistry.h"
 #include "content/city/CityBuilder.h"
-#include "content/city/CityMap.h"
+#include "content/city/DemoStreet.h"
 #include "content/city/HeroForCars.h"
 #include "content/city/PolicePrefabs.h"
-#include "content/core/PersistentManagers.h"
 #include "content/hero/HeroControlsPrefab.h"
 #include "content/hero/HeroPrefab.h"
 #include "content/hero/PlayerManagerPrefab.h"
 #include "content/hero/WeaponsPrefab.h"
-#include "core/TextPopupController.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "hero/CharacterInput.h"
@@ -30,26 +28,13 @@ using namespace engine;
 constexpr int kIgnoreRaycastLayer = 2;
 
 void BuildPoliceDemo() {
-    core::EnsurePersistentManagers();
-    GameObject& camera = Place(std::string(hero::kHeroCameraPrefab));
-    camera.SetName("Main Camera");
-    Place("Directional Light");
-    Place("EventSystem");
-
-    GameObject& streets = Place("PoliceDemoStreets");
-    const city::CityLayout& layout = streets.GetComponent<city::CityMap>()->layout;
-    const Vector3 home = layout.landmarks.home.position;
-
-    GameObject& player = Place(std::string(hero::kHeroPrefab));
-    player.transform().SetPosition(home);
-    hero::WireHeroCamera(player, camera);
-    Place("LocalGameManager");
-    Place("FloatingTexts").GetComponent<TextPopupController>()->mainCam = camera.GetComponent<Camera>();
-    GameObject& gameplay = Place("GameplayCanvas");
-    hero::WireWeaponButtons(player, Place(std::string(hero::kWeaponButtonsPrefab), &gameplay.transform()));
-
-    Place(std::string(hero::kTweenerPrefab));
-    GameObject& playerManager = Place(std::string(hero::kPlayerManagerPrefab));
+    const city::DemoStreet street = city::PlaceDemoStreet("PoliceDemoStreets");
+    GameObject& camera = street.camera;
+    GameObject& streets = street.streets;
+    const Vector3 home = street.home;
+    GameObject& player = street.player;
+    GameObject& gameplay = street.gameplay;
+    GameObject& playerManager = street.playerManager;
     auto& players = *playerManager.GetComponent<PlayerManager>();
     players.robot = &player;
     players.robotCam = camera.GetComponent<Camera>();

@@ -3,15 +3,13 @@
 // him to shoot (the HUD's weapon buttons and fire). This file lists the instances and wires them; the traffic,
 // pedestrians and props are prefabs of content/city, the hero of content/hero.
 #include "content/ContentRegistry.h"
-#include "content/city/CityMap.h"
+#include "content/city/DemoStreet.h"
 #include "content/city/TrafficPrefabs.h"
 #include "content/city/TrafficSettings.h"
-#include "content/core/PersistentManagers.h"
 #include "content/hero/HeroControlsPrefab.h"
 #include "content/hero/PlayerManagerPrefab.h"
 #include "content/hero/HeroPrefab.h"
 #include "content/hero/WeaponsPrefab.h"
-#include "core/TextPopupController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/render/Camera.h"
@@ -25,26 +23,13 @@ namespace {
 using namespace engine;
 
 void BuildTrafficDemo() {
-    core::EnsurePersistentManagers();
-    GameObject& camera = Place(std::string(hero::kHeroCameraPrefab));
-    camera.SetName("Main Camera");
-    Place("Directional Light");
-    Place("EventSystem");
-
-    GameObject& streets = Place("TrafficDemoStreets");
-    const city::CityLayout& layout = streets.GetComponent<city::CityMap>()->layout;
-    const Vector3 home = layout.landmarks.home.position;
-
-    GameObject& player = Place(std::string(hero::kHeroPrefab));
-    player.transform().SetPosition(home);
-    hero::WireHeroCamera(player, camera);
-    Place("LocalGameManager");
-    Place("FloatingTexts").GetComponent<TextPopupController>()->mainCam = camera.GetComponent<Camera>();
-    GameObject& gameplay = Place("GameplayCanvas");
-    hero::WireWeaponButtons(player, Place(std::string(hero::kWeaponButtonsPrefab), &gameplay.transform()));
-
-    Place(std::string(hero::kTweenerPrefab));
-    GameObject& playerManager = Place(std::string(hero::kPlayerManagerPrefab));
+    const city::DemoStreet street = city::PlaceDemoStreet("TrafficDemoStreets");
+    GameObject& camera = street.camera;
+    GameObject& streets = street.streets;
+    const city::CityLayout& layout = street.layout;
+    const Vector3 home = street.home;
+    GameObject& player = street.player;
+    GameObject& playerManager = street.playerManager;
     GameObject& heroControls = Place(std::string(hero::kHeroControlsPrefab));
     hero::WireHeroControls(player, camera, heroControls, playerManager, nullptr);
 
