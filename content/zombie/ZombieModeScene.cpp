@@ -280,7 +280,7 @@ void BuildZombieMode() {
     GameObject& handOff = Place("HandOffPanel", &canvas);
     handOff.transform().SetLocalScale({0.45f, 0.45f, 1.0f});
     if (auto* rect = handOff.GetComponent<engine::ui::RectTransform>()) rect->SetAnchoredPosition({-470, 310});
-    kit::MakeBackToMenuButton(canvas, {-540, 180}).gameObject().AddComponent<ButtonSoundHandler>();
+    kit::MakeBackToMenuButton(canvas, {-540, 140}).gameObject().AddComponent<ButtonSoundHandler>();
 }
 
 const bool registered =
