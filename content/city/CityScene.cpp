@@ -30,6 +30,7 @@
 #include "content/services/AdPacingPrefabs.h"
 #include "content/services/PanelAdHooks.h"
 #include "content/sidegame/SecretModeHud.h"
+#include "content/sidegame/ZombieHud.h"
 #include "city/ArrowLookAtEnemy.h"
 #include "city/EnemyContainer.h"
 #include "city/HumanoidAi.h"
@@ -125,6 +126,7 @@ void BuildCity() {
     GameObject& hud = Place("HUD");
     services::HookPausePanel(hud);
     auto& ui = *hud.GetComponent<UIManager>();
+    if (ui.waveCompleteUI) sidegame::EquipCityWaveBanner(*ui.waveCompleteUI);
     core::BindGameplayCanvas(ui, gameplay);
     hero::WireWeaponButtons(player, Place(std::string(hero::kWeaponButtonsPrefab), &gameplay.transform()));
     GameObject& powerButtons = Place(std::string(hero::kPowerButtonsPrefab), &gameplay.transform());

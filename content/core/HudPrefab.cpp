@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/Zorvanta.h"
-#include "sidegame/NextWaveUI.h"
 
 namespace content::core {
 namespace {
@@ -88,10 +87,7 @@ void BuildHud(CanvasGroup& canvas) {
     ui->promptPopupParent = &prompt;
     ui->promptPopupText = prompt.transform().Find("Text")->gameObject().GetComponent<Text>();
     GameObject& waveComplete = Note("WaveComplete", h, "WAVE COMPLETE");
-    // Closed through the banner's hook, which also hides a career quest's content panel.
-    auto* waveHook = waveComplete.AddComponent<NextWaveUI>();
-    MakeButton("Next", waveComplete.transform(), "NEXT", {260, 0}, {80, 60},
-               Call(waveHook, [](NextWaveUI& hook) { hook.UIShown(); }));
+    MakeButton("Next", waveComplete.transform(), "NEXT", {260, 0}, {80, 60}, uiCall(&UIManager::WaveUIShown));
     ui->waveCompleteUI = &waveComplete;
     BuildObjectiveBanner(h);
     Image& fade = MakePanel("Fade", h, Color(0, 0, 0, 1), false);

@@ -28,5 +28,8 @@ struct ZombieHudTargets {
 
 // Hands the HUD's objects to the managers.
 void BindZombieHud(engine::GameObject& hud, const ZombieHudTargets& to);
+// Gives the city HUD's wave-complete panel the banner's hook: its NEXT button closes the panel through
+// `NextWaveUI`, which also hides a career quest's content panel.
+void EquipCityWaveBanner(engine::GameObject& waveComplete);
 
 }  // namespace content::sidegame

@@ -258,4 +258,13 @@ void BindZombieHud(GameObject& hud, const ZombieHudTargets& to) {
     }
 }
 
+void EquipCityWaveBanner(GameObject& waveComplete) {
+    auto* hook = waveComplete.AddComponent<NextWaveUI>();
+    Transform* next = waveComplete.transform().Find("Next");
+    auto* button = next ? next->gameObject().GetComponent<ui::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(kit::Call(hook, [](NextWaveUI& h) { h.UIShown(); }));
+}
+
 }  // namespace content::sidegame
