@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/storage/JsonDocument.h"
 #include "engine/storage/JsonRecord.h"
 #include "services/AdType.h"
 #include "services/Placeholder.h"
@@ -95,4 +96,20 @@ const char* ToString(ZorvantaPlaceholders placement) {
     const int index = static_cast<int>(placement);
     if (index < 0 || index > static_cast<int>(ZorvantaPlaceholders::Shop)) return "";
     return Root::kMemberNames[static_cast<std::size_t>(index)].data();
+}
+
+std::optional<Root> ParseRoot(std::string_view text, std::string* error) {
+    const auto document = engine::json::ParseDocument(text);
+    if (!document.ok()) {
+        if (error) *error = "the text " + document.problem;
+        return std::nullopt;
+    }
+    const nlohmann::json& doc = document.document;
+    if (!doc.is_object()) {
+        if (error) *error = std::string("the document is a JSON ") + doc.type_name() + ", not an object";
+        return std::nullopt;
+    }
+    Root parsed;
+    ReadJson(doc, parsed);
+    return parsed;
 }

@@ -1,7 +1,6 @@
 #include "services/PlaceholderReader.h"
 
 #include "engine/core/PerRun.h"
-#include "engine/storage/JsonDocument.h"
 #include "engine/storage/Resources.h"
 #include "services/AdmobBanners.h"
 #include "services/FirebaseManager.h"
@@ -16,19 +15,7 @@ PlaceholderReader& PlaceholderReader::Instance() {
 }
 
 std::optional<Root> PlaceholderReader::Parse(std::string_view text, std::string* error) {
-    const auto document = engine::json::ParseDocument(text);
-    if (!document.ok()) {
-        if (error) *error = "the text " + document.problem;
-        return std::nullopt;
-    }
-    const nlohmann::json& doc = document.document;
-    if (!doc.is_object()) {
-        if (error) *error = std::string("the document is a JSON ") + doc.type_name() + ", not an object";
-        return std::nullopt;
-    }
-    Root parsed;
-    ReadJson(doc, parsed);
-    return parsed;
+    return ParseRoot(text, error);
 }
 
 void PlaceholderReader::getfromFile() {

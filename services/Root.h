@@ -4,6 +4,7 @@
 // and the network derivation skips it).
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -40,3 +41,5 @@ struct Root {
 };
 
 void ReadJson(const nlohmann::json& j, Root& root);
+// Parses a document; none when the text does not parse or is not a JSON object (the reason goes to `error`).
+std::optional<Root> ParseRoot(std::string_view text, std::string* error = nullptr);
