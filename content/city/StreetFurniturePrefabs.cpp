@@ -1,6 +1,7 @@
 // What stands at the city's "Tree" and "Pole" points along the sidewalks: a street tree (trunk and two
 // canopy shapes) and a street lamp (post, arm and lamp head). Scenery only: no colliders, as the markers
-// they replace had none. Both keep their point's tag, so a search by kind still finds them.
+// they replace had none. Both keep their point's tag, so a search by kind still finds them. Far from the
+// camera each draws as one shape: a city holds hundreds of them along its sidewalks.
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "content/ContentRegistry.h"
 #include "content/city/CityLayout.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -41,14 +43,24 @@ GameObject& Part(GameObject& root, PrimitiveType type, const char* name, const V
     return *go;
 }
 
+// The shape drawn instead of the parts past `distance` (times the quality level's detail bias).
+void FarShape(GameObject& root, PrimitiveType type, const Vector3& at, const Vector3& size,
+              std::shared_ptr<Material> material, float distance, bool shadow) {
+    GameObject& far = Part(root, type, "FarShape", at, size, std::move(material), shadow);
+    auto* lod = root.AddComponent<LodGroup>();
+    lod->farObject = &far;
+    lod->switchDistance = distance;
+}
+
 void BuildTree(GameObject& root) {
     root.SetTag(kinds::kTree);
+    const auto canopy = Paint("TreeCanopy", {0.2f, 0.45f, 0.18f, 1.0f});
     Part(root, PrimitiveType::Cylinder, "Trunk", {0.0f, 1.4f, 0.0f}, {0.28f, 1.4f, 0.28f},
          Paint("TreeTrunk", {0.36f, 0.25f, 0.16f, 1.0f}), false);
-    Part(root, PrimitiveType::Sphere, "Canopy", {0.0f, 3.6f, 0.0f}, {2.6f, 2.2f, 2.6f},
-         Paint("TreeCanopy", {0.2f, 0.45f, 0.18f, 1.0f}));
+    Part(root, PrimitiveType::Sphere, "Canopy", {0.0f, 3.6f, 0.0f}, {2.6f, 2.2f, 2.6f}, canopy);
     Part(root, PrimitiveType::Sphere, "CanopyTop", {0.25f, 4.6f, -0.15f}, {1.7f, 1.5f, 1.7f},
          Paint("TreeCanopyLight", {0.28f, 0.55f, 0.22f, 1.0f}), false);
+    FarShape(root, PrimitiveType::Sphere, {0.0f, 3.2f, 0.0f}, {2.6f, 3.6f, 2.6f}, canopy, 70.0f, true);
 }
 
 // The point faces the road (+Z of the instance), so the arm reaches out over the kerb.
@@ -60,6 +72,7 @@ void BuildPole(GameObject& root) {
     Part(root, PrimitiveType::Cube, "LampHead", {0.0f, 5.35f, 1.15f}, {0.3f, 0.12f, 0.5f}, metal, false);
     Part(root, PrimitiveType::Cube, "Lamp", {0.0f, 5.28f, 1.15f}, {0.24f, 0.03f, 0.42f},
          Paint("LampGlass", {1.0f, 0.93f, 0.7f, 1.0f}, true), false);
+    FarShape(root, PrimitiveType::Cylinder, {0.0f, 2.75f, 0.0f}, {0.14f, 2.75f, 0.14f}, metal, 45.0f, false);
 }
 
 const bool registered = [] {

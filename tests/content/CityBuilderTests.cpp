@@ -17,7 +17,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "tests/engine/testing/World.h"
 
 namespace {
@@ -164,6 +166,37 @@ TEST_F(CityBuilderTest, TreesAndLampsStandAtTheirPointsKeepTheirTagsAndBlockNoth
         for (GameObject* go : placed) {
             EXPECT_NE(go->GetComponentInChildren<engine::MeshRenderer>(), nullptr) << "drawn, not a bare marker";
             EXPECT_EQ(go->GetComponentInChildren<engine::Collider>(), nullptr) << "scenery the traffic passes";
+        }
+    }
+}
+
+TEST_F(CityBuilderTest, TreesAndLampsDrawOneShapeOnlyFarFromTheCamera) {
+    Build();
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    engine::QualitySettings::SetLodBias(1.0f);
+    struct Case {
+        const char* kind;
+        float near, far;
+    };
+    for (const Case& c : {Case{kinds::kTree, 60.0f, 80.0f}, Case{kinds::kPole, 35.0f, 55.0f}}) {
+        SCOPED_TRACE(c.kind);
+        GameObject* thing = GameObject::FindWithTag(c.kind);
+        ASSERT_NE(thing, nullptr);
+        engine::Transform* shape = thing->transform().Find("FarShape");
+        ASSERT_NE(shape, nullptr);
+        auto* farRenderer = shape->gameObject().GetComponent<engine::MeshRenderer>();
+        for (const float distance : {c.near, c.far, c.near}) {
+            SCOPED_TRACE(distance);
+            camera->transform().SetPosition(thing->transform().position() + Vector3{0.0f, 2.0f, -distance});
+            world.StepFrames(1);
+            const bool far = distance == c.far;
+            EXPECT_EQ(farRenderer->enabled(), far);
+            int nearDrawn = 0;
+            for (auto* r : thing->GetComponentsInChildren<engine::MeshRenderer>())
+                if (r != farRenderer && r->enabled()) ++nearDrawn;
+            EXPECT_EQ(nearDrawn == 0, far) << nearDrawn << " parts drawn";
         }
     }
 }
