@@ -106,10 +106,13 @@ void BuildCar(GameObject& root, const CarLook& look) {
     const VehicleBodyBuild shell =
         BuildVehicleBody(root, {look.shape, look.paint, look.size, look.cabinHeight, bodyY});
 
-    // The left door hinges at its front edge; its panel hangs back from the hinge.
+    // The left door hinges at its front edge; its panel hangs back from the hinge. A bike has the hinge the
+    // get-in sequence swings, but no panel.
+    const bool bike = look.shape == VehicleShape::Bike;
     Transform& hinge = Point("LeftDoor", root.transform(), {-halfW - 0.02f, bodyY, 0.6f});
-    Mesh(PrimitiveType::Cube, "Panel", hinge, {0.0f, 0.0f, -0.6f}, {0.06f, look.size.y * 0.9f, 1.2f},
-         Color(look.paint.r * 0.85f, look.paint.g * 0.85f, look.paint.b * 0.85f, 1.0f));
+    if (!bike)
+        Mesh(PrimitiveType::Cube, "Panel", hinge, {0.0f, 0.0f, -0.6f}, {0.06f, look.size.y * 0.9f, 1.2f},
+             Color(look.paint.r * 0.85f, look.paint.g * 0.85f, look.paint.b * 0.85f, 1.0f));
     Transform& rightDoor = Point("RightDoor", root.transform(), {halfW + 0.02f, bodyY, 0.6f});
 
     GameObject* trigger = GameObject::Create("DoorTrigger", &root.transform());
@@ -168,6 +171,8 @@ void BuildCar(GameObject& root, const CarLook& look) {
     const Color tyre(0.08f, 0.08f, 0.08f, 1.0f);
     const Vector3 tyreSize(kWheelRadius * 2.0f, 0.12f, kWheelRadius * 2.0f);
     GameObject* trafficWheels = GameObject::Create("TrafficWheels", &root.transform());
+    // A bike keeps four wheel colliders to stand up, but shows one tyre in front and one behind, on its centre
+    // line: the left pair's tyres sit in from their colliders, the right pair shows none.
     for (int i = 0; i < 4; ++i) {
         GameObject* wheel = GameObject::Create(wheelNames[i], &root.transform());
         wheel->transform().SetLocalPosition(wheelAt[i]);
@@ -178,13 +183,16 @@ void BuildCar(GameObject& root, const CarLook& look) {
         car->m_WheelColliders.emplace_back(collider);
         // The mesh follows the collider's pose while driven; a cylinder lies on its side as a tyre.
         GameObject* mesh = GameObject::Create(std::string(wheelNames[i]) + "Mesh", &root.transform());
-        Mesh(PrimitiveType::Cylinder, "Tyre", mesh->transform(), {}, tyreSize, tyre)
-            .transform()
-            .SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
         mesh->SetActive(false);
         car->m_WheelMeshes.emplace_back(mesh);
+        const bool shown = !bike || wheelAt[i].x < 0.0f;
+        if (!shown) continue;
+        const float inset = bike ? -wheelAt[i].x : 0.0f;
+        Mesh(PrimitiveType::Cylinder, "Tyre", mesh->transform(), {inset, 0.0f, 0.0f}, tyreSize, tyre)
+            .transform()
+            .SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
         Mesh(PrimitiveType::Cylinder, "TrafficTyre", trafficWheels->transform(),
-             {wheelAt[i].x, kWheelRadius, wheelAt[i].z}, tyreSize, tyre)
+             {wheelAt[i].x + inset, kWheelRadius, wheelAt[i].z}, tyreSize, tyre)
             .transform()
             .SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     }

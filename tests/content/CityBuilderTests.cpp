@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
@@ -199,6 +200,24 @@ TEST_F(CityBuilderTest, TreesAndLampsDrawOneShapeOnlyFarFromTheCamera) {
             EXPECT_EQ(nearDrawn == 0, far) << nearDrawn << " parts drawn";
         }
     }
+}
+
+TEST_F(CityBuilderTest, ThePlayersBikeShowsTwoTyresOnItsCentreLineOverFourWheelColliders) {
+    GameObject* bike = engine::PrefabRegistry::Place("PlayerBike");
+    ASSERT_NE(bike, nullptr);
+    // Driven, the tyres follow their colliders' poses.
+    world.StepFrames(5);
+    EXPECT_EQ(bike->GetComponentsInChildren<engine::WheelCollider>(true).size(), 4u);
+    int tyres = 0;
+    for (auto* r : bike->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        const std::string& name = r->gameObject().name();
+        if (name != "Tyre") continue;
+        ++tyres;
+        const Vector3 local = bike->transform().InverseTransformPoint(r->transform().position());
+        EXPECT_NEAR(local.x, 0.0f, 0.05f) << "a tyre off the centre line";
+    }
+    EXPECT_EQ(tyres, 2);
+    EXPECT_EQ(bike->transform().Find("LeftDoor/Panel"), nullptr) << "a door panel on a bike";
 }
 
 TEST_F(CityBuilderTest, PoliceSpawnPointsCollideWithNothingAndAreFoundByOverlap) {
