@@ -40,7 +40,7 @@ engine::Coroutine AdTimerManager::CheckLoop() {
         co_await engine::WaitForSeconds(1.0f);
         Zorvanta* layer = Zorvanta::Instance();
         if (isCountingDown || !layer || timer < static_cast<float>(layer->AdBreakTimer)) continue;
-        if (!layer->canShowInterBecauseOfTimeCheck()) continue;
+        if (engine::Time::timeScale() <= 0.0f || !layer->canShowInterBecauseOfTimeCheck()) continue;
         if (!layer->isInterestitialAvailable(Zorvanta::Placeholders::GamePlay, true)) continue;
         countdown_ = StartCoroutine(Countdown());
     }

@@ -5,6 +5,8 @@
 // A refused ad counts like a shown one: the timer starts again from 0.
 //
 // Choice recorded here: disabled during the countdown, it gives the game its time scale and sound back.
+// Beside the scene's own ad break: both count only unfrozen play, so neither grows under the other's freeze;
+// a check that finds the game frozen (a break opened in the same frame) waits for the next one.
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

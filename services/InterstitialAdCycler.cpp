@@ -28,6 +28,7 @@ engine::Coroutine InterstitialAdCycler::Cycle() {
             co_await engine::WaitForSecondsRealtime(1.0f);
         }
         if (countdownPanel) countdownPanel->SetActive(false);
+        co_await engine::WaitUntil([] { return engine::Time::timeScale() > 0.0f; });
         if (adCycleCount == 1 || adCycleCount == 4) {
             ShowAdPanel();
             ignored_ = StartCoroutine(IgnoredPanel());

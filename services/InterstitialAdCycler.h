@@ -5,6 +5,9 @@
 //
 // Choice recorded here: a panel still open 5 s after it opened is only logged; disabled while its panel is
 // open, the cycler closes it and gives the game its time scale back.
+// Mended: the countdown runs in real time with the game going, so the scene's own ad break (or the ad timer)
+// may freeze the game under it; the panel or the ad then waits for that freeze to end, so closing one never
+// unfreezes the game under the other.
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

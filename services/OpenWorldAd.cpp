@@ -65,6 +65,7 @@ engine::Coroutine OpenWorldAd::Announcement() {
         if (AdsText) AdsText->text = msgString + " " + std::to_string(n) + " " + timeString;
         co_await engine::WaitForSecondsRealtime(1.0f);
     }
+    co_await engine::WaitUntil([] { return engine::Time::timeScale() > 0.0f; });
     if (currentVoice) currentVoice->UnPause();
     if (interCount != 0 && interCount % 3 != 0) {
         engine::Time::SetTimeScale(1.0f);

@@ -3,6 +3,10 @@
 // announcement in "Adnumber", pauses the quest voice that plays, counts down "Ad Showing in 3 ..." in real time
 // and then either asks for the interstitial or, on the first announcement and after every third interstitial
 // it asked for, shows the choice panel. Offline it does not count.
+//
+// Mended: an announcement whose countdown ends while another break holds the game frozen (the scene's own
+// ad break, the ad timer, the cycler's panel) waits for it to end before its ad or panel, so its "time scale
+// 1" never resumes the game under another break.
 #include <string>
 
 #include "engine/core/Coroutine.h"

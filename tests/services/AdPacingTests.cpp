@@ -130,6 +130,47 @@ TEST_F(PacingTest, TheCyclerRunsPanelAdAdPanelPanel) {
     EXPECT_EQ(InterShows() >= 2, true);
 }
 
+// The announcements count down in real time with the game going, so another break (the scene's own ad
+// break, here a bare freeze) can freeze the game under them: their panel waits for it, and opens frozen.
+TEST_F(PacingTest, AnAnnouncementEndingUnderAnotherBreaksFreezeWaitsForItToEnd) {
+    layer().AdBreakTimer = 10;
+    GameObject* cyclerRoot = GameObject::Create("Cycler");
+    auto* cycler = cyclerRoot->AddComponent<InterstitialAdCycler>();
+    cycler->countdownPanel = Hidden("Countdown", cyclerRoot);
+    cycler->countdownText = GameObject::Create("Text", &cyclerRoot->transform())->AddComponent<engine::ui::Text>();
+    cycler->adPanel = Hidden("AdPanel", cyclerRoot);
+    GameObject* offerRoot = GameObject::Create("Offer");
+    auto* offer = offerRoot->AddComponent<OpenWorldAd>();
+    offer->AdsText = GameObject::Create("Text", &offerRoot->transform())->AddComponent<engine::ui::Text>();
+    offer->textbg = Hidden("TextBg", offerRoot);
+    offer->adChoicePanel = Hidden("Choice", offerRoot);
+
+    // The cycler's first countdown starts 10 s in; a break freezes the game a second into it.
+    world.AdvanceSeconds(11.0f);
+    ASSERT_TRUE(cycler->countdownPanel->activeSelf());
+    engine::Time::SetTimeScale(0.0f);
+    world.AdvanceSeconds(5.0f);
+    EXPECT_FALSE(cycler->countdownPanel->activeSelf()) << "the countdown ran out";
+    EXPECT_FALSE(cycler->adPanel->activeSelf()) << "no panel over the other break";
+    engine::Time::SetTimeScale(1.0f);  // that break ends
+    world.StepFrames(2);
+    ASSERT_TRUE(cycler->adPanel->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the panel freezes the game itself";
+    cycler->OnSkipButtonPressed();
+    engine::Destroy(cyclerRoot);
+
+    // The offer's first announcement, 60 s of online play in: its countdown ends under a freeze too.
+    world.AdvanceSeconds(60.0f - 11.0f + 0.5f);
+    ASSERT_TRUE(offer->textbg->activeSelf()) << "counting down";
+    engine::Time::SetTimeScale(0.0f);
+    world.AdvanceSeconds(4.0f);
+    EXPECT_FALSE(offer->adChoicePanel->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the offer does not resume the game under another break";
+    engine::Time::SetTimeScale(1.0f);
+    world.StepFrames(2);
+    EXPECT_TRUE(offer->adChoicePanel->activeSelf());
+}
+
 TEST_F(PacingTest, TheOpenWorldOfferShowsThePanelFirstAndAfterEveryThirdAdAndWaitsOutOfflineMinutes) {
     auto* game = GameObject::Create("GlobalGameManager")->AddComponent<GlobalGameManager>();
     GameObject* root = GameObject::Create("Offer");

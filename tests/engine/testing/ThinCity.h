@@ -2,8 +2,9 @@
 // A copy of the program's assets whose "OpenWorld 1" carries a thinner street life (and no waypoint
 // pedestrians), for the end-to-end runs
 // that play the city for minutes: the full traffic and gangs cost more under the sanitizers than those runs are
-// worth, and what they check depends on neither. While it lives, the programs a test starts read it
-// (ROOFTOP_ASSETS).
+// worth, and what they check depends on neither. Its ad pacers are off too (SetAdPacing turns them back on):
+// their frozen countdowns and panels would stop the runs' timed walks and stand over their taps. While it
+// lives, the programs a test starts read it (ROOFTOP_ASSETS).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,7 @@ public:
                                        {"\"waypointPedestrians\": 40", "\"waypointPedestrians\": 0"}})
             if (const auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
         std::ofstream(layout, std::ios::trunc) << text;
+        SetAdPacing(false);
         setenv("ROOFTOP_ASSETS", root_.c_str(), 1);
     }
     ~ThinCity() { unsetenv("ROOFTOP_ASSETS"); }
@@ -45,6 +47,16 @@ public:
         if (!tuning.is_object()) tuning = nlohmann::json::object();
         tuning[key] = value;
         std::ofstream(file, std::ios::trunc) << tuning.dump(2);
+    }
+    // The city's three ad pacers (the ad timer, the interstitial cycler and the open-world offer) on or off.
+    void SetAdPacing(bool on) const {
+        const std::filesystem::path file = root_ / "settings" / "ad_pacing.json";
+        std::ifstream in(file);
+        nlohmann::json pacing = nlohmann::json::parse(in, nullptr, false);
+        in.close();
+        if (!pacing.is_object()) pacing = nlohmann::json::object();
+        for (const char* key : {"adTimer", "interstitialCycler", "openWorldAd"}) pacing[key] = on;
+        std::ofstream(file, std::ios::trunc) << pacing.dump(2);
     }
     ThinCity(const ThinCity&) = delete;
     ThinCity& operator=(const ThinCity&) = delete;
