@@ -49,6 +49,7 @@ void ChangeCharacterMaterialAbility::PlayParticle() {
     }
     const int suits = static_cast<int>(robotMainMaterials.size());
     currentIndex = suits > 0 ? (currentIndex + 1) % suits : 0;
+    ChangeMaterial(currentIndex);
     if (aud && blastEffect) aud->PlayOneShot(blastEffect);
     Attack();
 }

@@ -4,6 +4,8 @@
 //
 // Choices (mended): the blast hurts each hittable once however many of its colliders are in range, and never
 // the hero's own health; with no suit textures the index stays 0.
+// Choice: the blast also dresses the hero in the suit it stepped to (ChangeMaterial of the new index), so the
+// change shows.
 #include <memory>
 #include <string>
 #include <vector>

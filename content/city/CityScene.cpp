@@ -128,7 +128,8 @@ void BuildCity() {
     auto& ui = *hud.GetComponent<UIManager>();
     if (ui.waveCompleteUI) sidegame::EquipCityWaveBanner(*ui.waveCompleteUI);
     core::BindGameplayCanvas(ui, gameplay);
-    hero::WireWeaponButtons(player, Place(std::string(hero::kWeaponButtonsPrefab), &gameplay.transform()));
+    GameObject& weaponButtons = Place(std::string(hero::kWeaponButtonsPrefab), &gameplay.transform());
+    hero::WireWeaponButtons(player, weaponButtons);
     GameObject& powerButtons = Place(std::string(hero::kPowerButtonsPrefab), &gameplay.transform());
     ui.gpCanvasGroups = {Canvas(gameplay), Canvas(questManager), Canvas(questManagerCM)};
     ui.questMachineCanvas = Canvas(quest);
@@ -166,7 +167,8 @@ void BuildCity() {
     GameObject& heroControls = Place(std::string(hero::kHeroControlsPrefab));
     Transform* jump = gameplay.transform().Find("RobotUI/Jump");
     hero::WireHeroControls(player, camera, heroControls, playerManager, jump ? &jump->gameObject() : nullptr);
-    hero::WirePowerButtons(player, powerButtons);
+    Transform* fly = heroControls.transform().Find("Fly");
+    hero::WirePowerButtons(player, powerButtons, {&weaponButtons, fly ? &fly->gameObject() : nullptr});
     Place(std::string(hero::kRopeCratePrefab)).transform().SetPosition(home + Vector3(-5, 0.5f, 4));
     Place(std::string(hero::kRopeCratePrefab)).transform().SetPosition(home + Vector3(-6, 0.5f, -5));
 

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,7 @@
 #include "hero/MeeleWeapon.h"
 #include "hero/MelleAbility.h"
 #include "hero/MellWeaponAnimCallBack.h"
+#include "hero/SuperKickAbility.h"
 #include "hero/TaviroController.h"
 #include "hero/WeaponsDocument.h"
 
@@ -51,6 +53,22 @@ const Strike kStrikes[kAttackVariants] = {
     {"Attack_2", QRV::BodyPart::RightLeg, 0.35f, 0.7f},
 };
 
+// The volumes on the bones: a bone's -Y runs down the limb, so the box reaches a little past the fist or the
+// toes whichever way the clip swings it. Generous, as a rigid figure's limbs pass a target quickly.
+struct LimbBox {
+    Vector3 at;
+    Vector3 size;
+};
+const LimbBox kFist{{0.0f, -0.08f, 0.0f}, {0.38f, 0.5f, 0.38f}};
+const LimbBox kFoot{{0.0f, -0.05f, 0.12f}, {0.4f, 0.4f, 0.55f}};
+const LimbBox kSuperKickFoot{{0.0f, -0.05f, 0.15f}, {0.9f, 0.9f, 1.0f}};
+
+Transform* FindBone(Transform& root, const char* name) {
+    if (root.gameObject().name() == name) return &root;
+    for (int i = 0; i < root.childCount(); ++i)
+        if (Transform* found = FindBone(*root.GetChild(i), name)) return found;
+    return nullptr;
+}
 
 template <class T>
 void Read(const nlohmann::json& entry, const char* key, T& out) {
@@ -136,6 +154,36 @@ void AddMeleeWeapons(GameObject& body) {
     bat->hitbox = MakeHitbox("BatHitbox", body.transform(), {0.1f, 1.1f, 0.85f}, {1.3f, 1.0f, 1.1f}, bat->damage);
     go->SetActive(false);
     inventory->weapons.emplace_back(bat);
+}
+
+void BindHitboxesToFigure(GameObject& body, Transform& figure) {
+    struct Binding {
+        QRV::Hitbox* hitbox;
+        const char* bone;
+        const LimbBox& box;
+    };
+    std::vector<Binding> bindings;
+    if (auto* combat = body.GetComponent<QRV::CombatAbility>()) {
+        bindings.push_back({combat->leftHandHitBox.get(), "LeftHand", kFist});
+        bindings.push_back({combat->rightHandHitBox.get(), "RightHand", kFist});
+        bindings.push_back({combat->leftLegHitBox.get(), "LeftFoot", kFoot});
+        bindings.push_back({combat->rightLegHitBox.get(), "RightFoot", kFoot});
+    }
+    if (auto* kick = body.GetComponent<QRV::SuperKickAbility>())
+        bindings.push_back({kick->triggerCollider.get(), "RightFoot", kSuperKickFoot});
+    for (const Binding& b : bindings) {
+        if (!b.hitbox) continue;
+        Transform* bone = FindBone(figure, b.bone);
+        if (!bone) {
+            Debug::LogWarning(std::string("[hero] the figure has no ") + b.bone + "; its hitbox stays in front of the body");
+            continue;
+        }
+        Transform& t = b.hitbox->transform();
+        t.SetParent(bone, false);
+        t.SetLocalPosition(b.box.at);
+        t.SetLocalRotation(Quaternion());
+        if (auto* box = b.hitbox->gameObject().GetComponent<BoxCollider>()) box->SetSize(b.box.size);
+    }
 }
 
 }  // namespace content::hero

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/ContentRegistry.h"
+#include "content/hero/CombatPrefab.h"
+#include "content/hero/PowersPrefab.h"
 #include "content/hero/HeroPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
@@ -51,8 +53,12 @@ GameObject* CameraChild(GameObject& model, const char* name, const Vector3& at) 
 void Wear(GameObject& model, const char* suit) {
     GameObject* look = Child(model, "Model");
     if (!look) return;
-    if (engine::Transform* old = look->transform().Find("Figure")) engine::DestroyImmediate(&old->gameObject());
-    engine::BuildFigure(*look, engine::FigureModel::Load(std::string("models/") + suit));
+    engine::Transform* old = look->transform().Find("Figure");
+    const engine::FigureBuild figure = engine::BuildFigure(*look, engine::FigureModel::Load(std::string("models/") + suit));
+    // The hitboxes ride the old figure's bones until they move to the new one.
+    BindHitboxesToFigure(model, *figure.root);
+    BindSuitToFigure(model, *figure.root);
+    if (old) engine::DestroyImmediate(&old->gameObject());
 }
 
 // An extra model is built under an inactive holder and switched off before it leaves it, so it does not wake

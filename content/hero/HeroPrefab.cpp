@@ -179,9 +179,11 @@ void BuildBody(GameObject& body) {
 
     // The body the player sees: a figure of parts posed from the animator's clips (hidden while driving).
     GameObject* model = GameObject::Create("Model", &body.transform());
-    BuildFigure(*model, FigureModel::Load("models/hero_classic"));
+    const FigureBuild figure = BuildFigure(*model, FigureModel::Load("models/hero_classic"));
     model->AddComponent<FigurePose>();
     AddPowers(body, *controller);
+    BindHitboxesToFigure(body, *figure.root);
+    BindSuitToFigure(body, *figure.root);
 }
 
 void BuildCamera(GameObject& camera) {

@@ -1,8 +1,10 @@
 #include "content/hero/PowersPrefab.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/ContentRegistry.h"
 #include "content/hero/HitboxBuilder.h"
@@ -98,12 +100,32 @@ AudioSource* Sound(GameObject& go, const char* clip, bool loop) {
     return audio;
 }
 
-std::shared_ptr<Material> ModelMaterial(GameObject& body, const char* path) {
-    Transform* t = body.transform().Find(path);
+Transform* FindPart(Transform& root, const char* name) {
+    if (root.gameObject().name() == name) return &root;
+    for (int i = 0; i < root.childCount(); ++i)
+        if (Transform* found = FindPart(*root.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// The part's own copy of its material, shared with every part of the figure that wore the same one, so a
+// texture swap dresses the whole suit and no other figure of that colour.
+std::shared_ptr<Material> OwnMaterial(Transform& figure, const char* part) {
+    Transform* t = FindPart(figure, part);
     auto* renderer = t ? t->gameObject().GetComponent<MeshRenderer>() : nullptr;
     if (!renderer) return nullptr;
-    renderer->material();  // the hero's own copy, so other figures of the suit stay as they are
-    return renderer->sharedMaterial();
+    const std::shared_ptr<Material> shared = renderer->sharedMaterial();
+    renderer->material();
+    std::shared_ptr<Material> own = renderer->sharedMaterial();
+    if (!shared) return own;
+    std::vector<Transform*> open{&figure};
+    while (!open.empty()) {
+        Transform* at = open.back();
+        open.pop_back();
+        if (auto* r = at->gameObject().GetComponent<MeshRenderer>(); r && r != renderer && r->sharedMaterial() == shared)
+            r->SetSharedMaterial(own);
+        for (int i = 0; i < at->childCount(); ++i) open.push_back(at->GetChild(i));
+    }
+    return own;
 }
 
 void AddKickAndShield(GameObject& body, QRV::TaviroController& controller, Animator* animator) {
@@ -169,8 +191,6 @@ void AddSuitChange(GameObject& body, QRV::TaviroController& controller, Animator
     suit->aud = Sound(*fx, "objective_start", false);
     suit->startEffect = AudioClip::Load("objective_start");
     suit->blastEffect = AudioClip::Load("vehicle_collision");
-    suit->mainMaterial = ModelMaterial(body, "Model/Figure/Hips/Spine/Chest/Torso");
-    suit->maskMaterial = ModelMaterial(body, "Model/Figure/Hips/Spine/Chest/Neck/Head");
     suit->robotMainMaterials = {"suit_classic", "suit_crimson", "suit_midnight"};
     suit->robotMaskTexture = {"mask_classic", "mask_crimson", "mask_midnight"};
     if (!animator) return;
@@ -277,7 +297,12 @@ void BuildPowerButtons(GameObject& root) {
     PowerButton("LazerEye", powers.transform(), "LASER", {280, 35}, Color(0.8f, 0.1f, 0.15f, 0.85f));
     PowerButton("SuperKick", powers.transform(), "KICK", {370, 35}, Color(0.3f, 0.3f, 0.75f, 0.85f));
     PowerButton("ChangeCloth", powers.transform(), "SUIT", {460, 35}, Color(0.45f, 0.3f, 0.65f, 0.85f));
-    PowerButton("Tornado", r, "TORNADO", {550, 35}, Color(0.45f, 0.5f, 0.55f, 0.85f));
+    const Color tornado(0.45f, 0.5f, 0.55f, 0.85f);
+    PowerButton("Tornado", r, "TORNADO", {550, 35}, tornado);
+    // Shown in its place while the tornado runs; it sends the same press, which ends it.
+    GameObject& end = PowerButton("TornadoEnd", r, "END", {550, 35}, tornado);
+    end.GetComponent<ButtonHandler>()->buttonName = "Tornado";
+    end.SetActive(false);
     Meter("ShieldMeter", r, {0, 268}, Color(1.0f, 0.55f, 0.1f, 1.0f));
     Meter("TornadoMeter", r, {0, 252}, Color(0.7f, 0.75f, 0.85f, 1.0f));
 }
@@ -299,7 +324,15 @@ void AddPowers(GameObject& body, QRV::TaviroController& controller) {
     AddTornado(body, controller);
 }
 
-void WirePowerButtons(GameObject& hero, GameObject& buttons) {
+void BindSuitToFigure(GameObject& body, Transform& figure) {
+    auto* suit = body.GetComponent<QRV::ChangeCharacterMaterialAbility>();
+    if (!suit) return;
+    suit->mainMaterial = OwnMaterial(figure, "Torso");
+    suit->maskMaterial = OwnMaterial(figure, "Mask");
+    if (!suit->mainMaterial) Debug::LogWarning("[hero] the figure has no torso; the suit change keeps its look");
+}
+
+void WirePowerButtons(GameObject& hero, GameObject& buttons, std::initializer_list<GameObject*> hiddenDuringTornado) {
     auto slider = [&](const char* path) -> ui::Slider* {
         Transform* t = buttons.transform().Find(path);
         return t ? t->gameObject().GetComponent<ui::Slider>() : nullptr;
@@ -312,6 +345,13 @@ void WirePowerButtons(GameObject& hero, GameObject& buttons) {
         return;
     }
     if (auto* shown = hero.GetComponent<QRV::HandleGamePlayButtons>()) shown->abilitiesButtons.emplace_back(&powers->gameObject());
+    if (auto* tornado = hero.GetComponent<QRV::TornadoAbility>()) {
+        tornado->buttonToTurnOff = {&powers->gameObject()};
+        for (GameObject* go : hiddenDuringTornado)
+            if (go) tornado->buttonToTurnOff.emplace_back(go);
+        if (Transform* start = buttons.transform().Find("Tornado")) tornado->buttonToTurnOff.emplace_back(&start->gameObject());
+        if (Transform* end = buttons.transform().Find("TornadoEnd")) tornado->buttonToTurnOn = {&end->gameObject()};
+    }
 }
 
 }  // namespace content::hero

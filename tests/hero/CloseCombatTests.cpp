@@ -1,19 +1,27 @@
 // Close combat: a hitbox hits each target once per opening and never its owner, the kick throws what it hits
 // and spares traffic cars their damage, the attack sequencer cycles its variants, the stick stops a combo, a
-// bat equipped on the rope comes out when the rope ends, and the game's hero punches and swings the bat into
-// a target in front of him.
+// bat equipped on the rope comes out when the rope ends, the game's hero punches and swings the bat into
+// a target in front of him, his fists and feet carry their hitboxes through the clips, and each hero model's
+// hitboxes and suit are its own figure's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "city/TrafficCarHealth.h"
+#include "content/ContentRegistry.h"
+#include "content/hero/HeroModels.h"
+#include "content/hero/HeroPrefab.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputInjector.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "hero/ChangeCharacterMaterialAbility.h"
 #include "hero/CharacterInventory.h"
 #include "hero/CombatAbility.h"
 #include "hero/CombatAttackSequencer.h"
@@ -22,7 +30,9 @@
 #include "hero/Hitbox.h"
 #include "hero/MeeleWeapon.h"
 #include "hero/MelleAbility.h"
+#include "hero/SuperKickAbility.h"
 #include "hero/TaviroController.h"
+#include "hero/player_switcher.h"
 #include "tests/engine/testing/World.h"
 #include "tests/hero/CombatKit.h"
 #include "tests/hero/HeroOnFootKit.h"
@@ -210,6 +220,85 @@ TEST(HeroCloseCombatTest, TheHeroPunchesAndSwingsTheBatIntoATargetInFrontOfHim) 
     EXPECT_FLOAT_EQ(counter->hits.back(), 35.0f) << "the bat's damage";
     world.AdvanceSeconds(1.0f);
     EXPECT_FALSE(h.controller->customAction) << "the swings are over";
+}
+
+// The fists and feet carry their hitboxes: at rest the right fist hangs by the hip, in the punch it reaches
+// out in front, and the kick's box is on the right foot.
+TEST(HeroCloseCombatTest, TheHitboxesRideTheFiguresHandsAndFeetThroughTheClips) {
+    engine::testing::World world;
+    herotest::Ground();
+    herotest::OnFoot h = herotest::SpawnHero();
+    ASSERT_NE(h.hero, nullptr);
+    auto* combat = h.hero->GetComponent<QRV::CombatAbility>();
+    auto* kick = h.hero->GetComponent<QRV::SuperKickAbility>();
+    ASSERT_TRUE(combat && kick && combat->rightHandHitBox && kick->triggerCollider);
+    const engine::Transform* figure = h.hero->transform().Find("Model/Figure");
+    ASSERT_NE(figure, nullptr);
+    const struct {
+        QRV::Hitbox* hitbox;
+        const char* bone;
+    } bound[] = {{combat->leftHandHitBox.get(), "LeftHand"},   {combat->rightHandHitBox.get(), "RightHand"},
+                 {combat->leftLegHitBox.get(), "LeftFoot"},    {combat->rightLegHitBox.get(), "RightFoot"},
+                 {kick->triggerCollider.get(), "RightFoot"}};
+    for (const auto& b : bound) {
+        ASSERT_NE(b.hitbox, nullptr);
+        const engine::Transform* bone = b.hitbox->transform().parent();
+        ASSERT_NE(bone, nullptr);
+        EXPECT_EQ(bone->gameObject().name(), b.bone);
+        EXPECT_TRUE(bone->IsChildOf(*figure)) << b.bone;
+    }
+
+    world.AdvanceSeconds(0.5f);
+    QRV::EventManager::DoFireEquipWeapon(nullptr);
+    const engine::Transform& fist = combat->rightHandHitBox->transform();
+    const engine::Vector3 rest = h.hero->transform().InverseTransformPoint(fist.position());
+    EXPECT_LT(rest.z, 0.2f);
+    EXPECT_LT(rest.y, 1.1f) << "hanging by the hip";
+    float reach = rest.z;
+    engine::InputInjector::ButtonDown("Fire1");
+    for (int f = 0; f < 40; ++f) {
+        world.StepFrames(1);
+        reach = std::max(reach, h.hero->transform().InverseTransformPoint(fist.position()).z);
+    }
+    engine::InputInjector::ButtonUp("Fire1");
+    EXPECT_GT(reach, 0.45f) << "the punch throws the fist forward";
+}
+
+// Every hero model wears its own figure: its hitboxes sit on that figure's bones (not on the one it replaced),
+// and its suit change dresses that figure's torso alone.
+TEST(HeroCloseCombatTest, EachModelsHitboxesAndSuitAreItsOwnFigures) {
+    engine::testing::World world;
+    content::ContentRegistry::RegisterAll();
+    GameObject& camera = content::Place(std::string(content::hero::kHeroCameraPrefab));
+    content::hero::PlaceHeroModels(camera, {0, 0, 0});
+    world.StepFrames(1);
+    player_switcher& s = *player_switcher::instance;
+    GameObject* models[] = {s.coatPlayer.get(), s.heroModel1.get(), s.heroModel2.get(), s.spy.get()};
+    auto torso = [](GameObject& model) {
+        engine::Transform* t = model.transform().Find("Model/Figure/Hips/Spine/Chest/Torso");
+        return t ? t->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
+    };
+    for (GameObject* model : models) {
+        ASSERT_NE(model, nullptr);
+        SCOPED_TRACE(model->name());
+        const engine::Transform* figure = model->transform().Find("Model/Figure");
+        ASSERT_NE(figure, nullptr);
+        auto* combat = model->GetComponent<QRV::CombatAbility>();
+        ASSERT_TRUE(combat && combat->leftLegHitBox);
+        EXPECT_TRUE(combat->leftLegHitBox->transform().IsChildOf(*figure));
+        auto* suit = model->GetComponent<QRV::ChangeCharacterMaterialAbility>();
+        ASSERT_TRUE(suit && torso(*model));
+        EXPECT_EQ(suit->mainMaterial, torso(*model)->sharedMaterial());
+    }
+    // The coat's arms are in the suit's colour and change with it.
+    auto* arm = s.coatPlayer->transform().Find("Model/Figure/Hips/Spine/Chest/RightUpperArm/UpperArmR");
+    ASSERT_NE(arm, nullptr);
+    EXPECT_EQ(arm->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial(), torso(*s.coatPlayer)->sharedMaterial());
+
+    s.heroModel1->GetComponent<QRV::ChangeCharacterMaterialAbility>()->PlayParticle();
+    EXPECT_EQ(torso(*s.heroModel1)->sharedMaterial()->mainTexture(), "suit_crimson");
+    for (GameObject* other : {s.coatPlayer.get(), s.heroModel2.get(), s.spy.get()})
+        EXPECT_EQ(torso(*other)->sharedMaterial()->mainTexture(), "") << other->name();
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 // The super powers: the fire shield's start, meter and burning contacts, the two fire balls' moments and
-// forces (and a pool without them), the laser's aim gate, change report and damage per step, and the suit
-// change's index and blast.
+// forces (and a pool without them), the laser's aim gate, change report, damage per step and the game hero's
+// laser pose, and the suit change's index, look and blast.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
+#include "engine/input/InputInjector.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "hero/ChangeCharacterMaterialAbility.h"
 #include "hero/EventManager.h"
 #include "hero/FireBallAbility.h"
@@ -25,6 +29,7 @@
 #include "hero/ThowFireBalls.h"
 #include "tests/engine/testing/World.h"
 #include "tests/hero/CombatKit.h"
+#include "tests/hero/HeroOnFootKit.h"
 #include "tests/hero/HeroTestKit.h"
 
 namespace {
@@ -190,11 +195,31 @@ TEST_F(LaserTest, ASecondOfBeamHitsItsTargetOncePerPhysicsStep) {
     EXPECT_TRUE(std::all_of(counter->fire.begin(), counter->fire.end(), [](bool f) { return f; }));
 }
 
+// The game's hero holds the laser pose ("layerEye") exactly while the beam burns.
+TEST(HeroLaserPoseTest, TheBeamHoldsTheLaserPoseAndItsEndLetsItGo) {
+    engine::testing::World world;
+    herotest::Ground();
+    herotest::OnFoot h = herotest::SpawnHero();
+    ASSERT_NE(h.hero, nullptr);
+    world.AdvanceSeconds(0.5f);
+    auto state = [&] { return h.animator->GetCurrentAnimatorStateInfo(0); };
+    EXPECT_FALSE(state().IsName("LazerEye"));
+    engine::InputInjector::ButtonDown("LazerEye");
+    world.AdvanceSeconds(0.5f);
+    EXPECT_TRUE(h.controller->lazerEyeActive);
+    EXPECT_TRUE(state().IsName("LazerEye"));
+    engine::InputInjector::ButtonUp("LazerEye");
+    world.AdvanceSeconds(0.5f);
+    EXPECT_FALSE(h.controller->lazerEyeActive);
+    EXPECT_FALSE(state().IsName("LazerEye"));
+}
+
 class SuitChangeTest : public PowerTest {
 protected:
     void SetUp() override {
         suit = Add<QRV::ChangeCharacterMaterialAbility>();
         suit->robotMainMaterials = {"a", "b", "c"};
+        suit->mainMaterial = std::make_shared<engine::Material>();
         Start();
     }
     QRV::ChangeCharacterMaterialAbility* suit = nullptr;
@@ -207,6 +232,8 @@ TEST_F(SuitChangeTest, ThreeSuitsCycleOneTwoZeroAndNoSuitsKeepZero) {
         index.push_back(suit->currentIndex);
     }
     EXPECT_EQ(index, std::vector<int>({1, 2, 0}));
+    EXPECT_EQ(suit->mainMaterial->mainTexture(), "a") << "the blast dresses the suit it stepped to";
+    EXPECT_EQ(suit->mainMaterial->GetTexture("_EmissionMap"), "a");
     suit->robotMainMaterials.clear();
     suit->PlayParticle();
     EXPECT_EQ(suit->currentIndex, 0);

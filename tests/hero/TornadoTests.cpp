@@ -1,6 +1,7 @@
 // The tornado: two presses start and end it, the hub's end event keeps the meter, enemies near it take 1000 a
 // second, and a pulled pedestrian or enemy dies half a second after the spiral's end, at once when the tornado
-// ends first, and takes its pending kill with it when it is destroyed mid-pull.
+// ends first, and takes its pending kill with it when it is destroyed mid-pull; the game's HUD swaps its
+// buttons while it runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,9 +11,12 @@
 #include "city/HumanoidAi.h"
 #include "content/city/EnemyPrefabs.h"
 #include "content/city/TrafficPrefabs.h"
+#include "content/ContentRegistry.h"
+#include "content/hero/PowersPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/core/Prefab.h"
+#include "engine/input/InputInjector.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "hero/EventManager.h"
@@ -23,6 +27,7 @@
 #include "hero/TornaddoManager.h"
 #include "hero/wypointIndex.h"
 #include "tests/engine/testing/World.h"
+#include "tests/hero/HeroOnFootKit.h"
 #include "tests/hero/HeroTestKit.h"
 
 namespace {
@@ -190,6 +195,42 @@ TEST_F(PullTest, AnEnemyPulledToTheEndDiesAndOneDestroyedMidPullTakesItsKillWith
     EXPECT_EQ(thug->transform().parent(), nullptr);
     funnel->SetActive(false);  // finishes what it still holds: nothing, the destroyed one is gone
     world.AdvanceSeconds(0.1f);
+}
+
+// The game's hero with the HUD's power row: while the tornado runs its button gives way to END, and the power
+// row and the other buttons handed over hide; END's press ends it and brings them back.
+TEST(TornadoButtonsTest, TheRunningTornadoSwapsItsButtonForEndAndHidesTheOthers) {
+    engine::testing::World world;
+    content::ContentRegistry::RegisterAll();
+    herotest::Ground();
+    herotest::OnFoot h = herotest::SpawnHero();
+    ASSERT_NE(h.hero, nullptr);
+    GameObject& buttons = content::Place(std::string(content::hero::kPowerButtonsPrefab));
+    GameObject* weapons = GameObject::Create("WeaponButtons");
+    content::hero::WirePowerButtons(*h.hero, buttons, {weapons});
+    GameObject* start = &buttons.transform().Find("Tornado")->gameObject();
+    GameObject* end = &buttons.transform().Find("TornadoEnd")->gameObject();
+    GameObject* powers = &buttons.transform().Find("Powers")->gameObject();
+    world.AdvanceSeconds(0.5f);
+    ASSERT_TRUE(start->activeSelf() && !end->activeSelf());
+
+    auto press = [&] {
+        engine::InputInjector::ButtonDown("Tornado");
+        world.StepFrames(3);
+        engine::InputInjector::ButtonUp("Tornado");
+        world.StepFrames(3);
+    };
+    press();
+    ASSERT_TRUE(h.controller->isTornadoActive);
+    EXPECT_FALSE(start->activeSelf());
+    EXPECT_TRUE(end->activeSelf());
+    EXPECT_FALSE(powers->activeSelf());
+    EXPECT_FALSE(weapons->activeSelf());
+    press();
+    EXPECT_FALSE(h.controller->isTornadoActive);
+    EXPECT_TRUE(start->activeSelf());
+    EXPECT_FALSE(end->activeSelf());
+    EXPECT_TRUE(weapons->activeSelf());
 }
 
 }  // namespace
