@@ -6,6 +6,7 @@
 #include "app/TextureCache.h"
 #include "app/UiRenderer.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace app {
@@ -28,6 +29,12 @@ void FrameRenderer::Draw(int width, int height, float frameSeconds) {
     s.scene.Draw(engine::RenderWorld::Get().Collect(), width, height, stats);
     s.ui.Begin(width, height);
     s.ui.AddCanvases(engine::ui::BuildUiDrawList(), stats);
+    // Developer menus' immediate-mode buttons, laid out from the top-left corner.
+    for (const engine::Gui::DrawnButton& b : engine::Gui::Drawn()) {
+        const float bottom = static_cast<float>(height) - b.rect.y - b.rect.height;
+        s.ui.AddRect({b.rect.x, bottom, b.rect.width, b.rect.height}, engine::Color(0.15f, 0.15f, 0.18f, 0.85f));
+        s.ui.AddText(b.label, b.rect.x + 12.0f, bottom + b.rect.height * 0.5f + 9.0f, 18.0f, engine::Color::white);
+    }
     // The overlay shows the previous frame's counts: this frame's are not known until it is drawn.
     if (overlay_) {
         s.smoothedSeconds = s.smoothedSeconds <= 0.0f ? frameSeconds : s.smoothedSeconds * 0.9f + frameSeconds * 0.1f;

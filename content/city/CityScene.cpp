@@ -7,6 +7,7 @@
 //
 // Opened on its own (`--scene "OpenWorld 1"`) the city brings the persistent managers itself.
 #include "content/ContentRegistry.h"
+#include "content/city/CityHelpers.h"
 #include "content/city/CityMap.h"
 #include "content/city/EnemyPrefabs.h"
 #include "content/city/HeroForCars.h"
@@ -213,6 +214,7 @@ void BuildCity() {
     EquipPlayersForPolice(*playerManager.GetComponent<PlayerManager>());
     PlaceWaypointPedestrians(layout, GameObject::Create("WaypointPedestrians")->transform(),
                              CitySettings::Load().capacities.waypointPedestrians);
+    PlaceCityHelpers(layout, {environment, camera, gameplay, hud, playerManager.GetComponent<PlayerManager>()});
 
     // The plane on the airfield, the offered cars, the gun car, the helicopter and the kit patrols.
     PlaceRewardVehicles(layout, home, hud,

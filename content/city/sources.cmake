@@ -2,6 +2,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CarRadioPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CarRadioPanel.h
   ${CMAKE_CURRENT_LIST_DIR}/CityBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CityHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CityHelpers.h
   ${CMAKE_CURRENT_LIST_DIR}/CityEnvironmentPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CityGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CityLayout.cpp

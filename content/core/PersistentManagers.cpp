@@ -1,6 +1,7 @@
 #include "content/core/PersistentManagers.h"
 
 #include "content/ContentRegistry.h"
+#include "core/DeviceSettings.h"
 #include "core/GlobalGameManager.h"
 #include "core/GlobalGiftManager.h"
 #include "core/GlobalSoundManager.h"
@@ -20,6 +21,7 @@ namespace {
 const bool global = ContentRegistry::AddPrefab({"GlobalGameManager", [](GameObject& root) {
     auto* state = root.AddComponent<GlobalGameManager>();
     state->testing = false;
+    root.AddComponent<NeverTimeoutScreen>();  // no dimming mid-swing
     // The tuning record as the designers set it; a malformed file is logged and the record's defaults stand.
     if (auto tuning = Resources::LoadText("settings/tuning")) state->SetJsonData(*tuning);
     state->currentGameMode = PlayerPrefs::GetInt(ModeSelectionUI::kSelectedModePref, 0) == 0 ? CurrentMode::OPENWORLD

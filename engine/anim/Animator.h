@@ -118,6 +118,8 @@ public:
     // --- settings ---
     float speed = 1.0f;
     bool applyRootMotion = true;
+    // Recorded for the scenes that ask for it: this animator keeps its state when disabled whatever the flag.
+    bool keepAnimatorStateOnDisable = false;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
 

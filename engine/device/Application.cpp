@@ -160,6 +160,11 @@ void Application::ResetForTests() {
     State() = ApplicationState{};
     targetFrameRate = -1;
     runInBackground = false;
+#ifdef NDEBUG
+    isEditor = false;
+#else
+    isEditor = true;
+#endif
 }
 
 }  // namespace engine

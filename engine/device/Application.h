@@ -36,6 +36,12 @@ public:
 
     // -1: the platform's default rate.
     static inline int targetFrameRate = -1;
+    // The editor stands for a debug build: developer logging and aids are on there.
+#ifdef NDEBUG
+    static inline bool isEditor = false;
+#else
+    static inline bool isEditor = true;
+#endif
     static inline bool runInBackground = false;
 
     static bool isFocused();

@@ -29,6 +29,8 @@ public:
     static inline ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     static inline int sleepTimeout = SleepTimeout::SystemSetting;
     static inline bool fullScreen = false;
+    // Refresh rate of the current resolution, in hertz; the window writes the display's.
+    static inline int currentRefreshRate = 60;
 
     // Back to the active profile's screen, with default settings.
     static void ResetFromProfile(const DeviceProfile& profile);

@@ -94,6 +94,15 @@ float NavMeshAgent::remainingDistance() const {
     return total;
 }
 
+std::vector<Vector3> NavMeshAgent::pathCorners() const {
+    std::vector<Vector3> out;
+    const dtCrowdAgent* ag = CrowdAgent(*this);
+    if (!ag || !hasDestination || pathPending()) return out;
+    out.push_back(fromDt(ag->npos));
+    for (int i = 0; i < ag->ncorners; ++i) out.push_back(fromDt(&ag->cornerVerts[i * 3]));
+    return out;
+}
+
 Vector3 NavMeshAgent::velocity() const {
     const dtCrowdAgent* ag = CrowdAgent(*this);
     return ag ? fromDt(ag->vel) : Vector3::zero;

@@ -13,6 +13,8 @@
 // - Moving the transform by code while updatePosition is on warps the agent there.
 // - isStopped keeps the path and lets the agent slow to a halt.
 // - The agent's position is the point on the mesh under its feet (no base offset).
+#include <vector>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/nav/NavMeshTypes.h"
 
@@ -47,6 +49,8 @@ public:
     Vector3 velocity() const;
     Vector3 nextPosition() const;
     bool isOnNavMesh() const;
+    // The current path as points: the agent's position, then the corners the crowd keeps. Empty without a path.
+    std::vector<Vector3> pathCorners() const;
 
     void OnEnable() override;
     void OnDisable() override;

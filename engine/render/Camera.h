@@ -23,6 +23,8 @@
 namespace engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+// Extra depth textures a camera renders for effects; the window draws none of them.
+enum class DepthTextureMode { None, Depth, DepthNormals };
 
 class Camera : public Behaviour {
 public:
@@ -43,6 +45,7 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 0.0f};
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
     float aspect() const;
     void SetAspect(float value) { aspect_ = value; }
