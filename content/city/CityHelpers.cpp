@@ -144,6 +144,9 @@ void PlaceCityHelpers(const CityLayout& layout, const CityHelperWiring& w) {
         for (float u : {0.3f, 0.7f}) Place("DetailedProp").transform().SetPosition(InPark(park, u, 0.25f));
     }
 
+    // The hook that hears the hero's rope state, for the speed streaks of a swing.
+    if (w.playerManager && w.playerManager->robot) w.playerManager->robot->AddComponent<SpeedParticles>();
+
     // The car prompts flash to catch the eye.
     Flash(w.gameplayCanvas, "GetInCar/Label");
     Flash(w.gameplayCanvas, "GetOutOfCar/Label");

@@ -11,6 +11,7 @@
 #include "core/DebugAids.h"
 #include "core/DebugRecords.h"
 #include "core/DeviceSettings.h"
+#include "core/WorldEffects.h"
 #include "engine/core/DumpSection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -150,6 +151,12 @@ void PlaceMovers(DebugDemoReport& report) {
     crate.AddComponent<BoxCollider>();
     crate.AddComponent<Rigidbody>()->SetMass(5.0f);
     crate.AddComponent<PrintNameOfOtherObjectOnCollision>();
+    // A puff where it lands, gone after 3 s.
+    crate.AddComponent<hitfx>()->explosion = Prefab{"LandingPuff", [](GameObject& root) {
+        GameObject* puff = CreatePrimitive(PrimitiveType::Sphere, "Puff", &root.transform());
+        puff->transform().SetLocalScale({1.6f, 0.6f, 1.6f});
+        puff->GetComponent<MeshRenderer>()->material().SetColor(Color(0.9f, 0.85f, 0.7f, 1.0f));
+    }};
     GameObject::Create("RayStand")->AddComponent<DrawDebugRay>();
     // The time-scale experiment: Space stops time, L brings it back; its cube creeps forward meanwhile.
     GameObject& creeper = Prop(PrimitiveType::Cube, "TimeScaleCube", {-10, 0.25f, -8}, {0.5f, 0.5f, 0.5f}, Color::white);

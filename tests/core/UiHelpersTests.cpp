@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "tests/core/ComponentTestKit.h"
 #include "tests/engine/ui/UiTestKit.h"
@@ -113,6 +114,34 @@ TEST(SetMinAplhaForUnevenShapeClick, OnlyOpaquePixelsTakeClicks) {
     go->AddComponent<SetMinAplhaForUnevenShapeClick>();
     world.StepFrames(1);
     EXPECT_FLOAT_EQ(image->alphaHitTestMinimumThreshold, 0.5f);
+}
+
+TEST(SlideIns, RectsSlideToZeroInAPausedGameAndTheScrollBarStaysAtOne) {
+    engine::testing::World world;
+    engine::Time::SetTimeScale(0.0f);
+    GameObject* panel = engine::GameObject::CreateWith<engine::ui::RectTransform>("Panel");
+    panel->SetActive(false);
+    panel->transform().SetLocalPosition({10, -300, 0});
+    panel->AddComponent<ResetRectTransformLocalPositionOnEnable>();
+    panel->SetActive(true);
+    GameObject* barGo = engine::GameObject::CreateWith<engine::ui::RectTransform>("Bar");
+    barGo->SetActive(false);
+    barGo->transform().SetLocalPosition({0, 120, 0});
+    auto* bar = barGo->AddComponent<engine::ui::Scrollbar>();
+    bar->SetValue(0.2f);
+    auto* keeper = barGo->AddComponent<SetScrollbarValueToOneOnEnable>();
+    barGo->SetActive(true);
+    EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+    bar->SetValue(0.3f);
+    barGo->SetActive(false);
+    EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+    barGo->SetActive(true);
+    keeper->RectMove();
+    world.AdvanceSeconds(0.6f);  // unscaled: they slide although time stands still
+    EXPECT_NEAR(panel->transform().localPosition().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(panel->transform().localPosition().x, 10.0f, 1e-3f);
+    EXPECT_NEAR(barGo->transform().localPosition().y, 0.0f, 1e-3f);
+    engine::Time::SetTimeScale(1.0f);
 }
 
 constexpr const char* kFlyer = R"({

@@ -12,7 +12,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/core/ObjectApi.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSettings.h"
+#include "hero/RopeClimbingAbility.h"
 #include "tests/core/ComponentTestKit.h"
 
 namespace {
@@ -168,6 +172,39 @@ TEST(WindEffect, BlinksOneAdjacentPairAndNeedsTwoObjects) {
     world.AdvanceSeconds(1.0f);
     EXPECT_TRUE(lone->activeSelf());
     EXPECT_TRUE(engine::Debug::CapturedContains("needs two objects"));
+}
+
+TEST(SpeedParticles, KeepsTheLastRopeStateOnlyWhileEnabled) {
+    engine::testing::World world;
+    auto* hook = comptest::Wired<SpeedParticles>("SpeedParticles");
+    QRV::RopeClimbingAbility::getRopeStateEvent.Raise(QRV::RopeShootState::Flying);
+    EXPECT_EQ(hook->m_ropeState, QRV::RopeShootState::Flying);
+    hook->SetEnabled(false);
+    QRV::RopeClimbingAbility::getRopeStateEvent.Raise(QRV::RopeShootState::Default);
+    EXPECT_EQ(hook->m_ropeState, QRV::RopeShootState::Flying);
+}
+
+TEST(hitfx, ContactSpawnsAnExplosionThatGoesAfterThreeSeconds) {
+    engine::testing::World world;
+    GameObject* floor = comptest::Object("Floor");
+    floor->transform().SetLocalScale({20, 1, 20});
+    floor->AddComponent<engine::BoxCollider>();
+    GameObject* shell = comptest::Object("Shell", false);
+    shell->transform().SetPosition({0, 3, 0});
+    shell->AddComponent<engine::BoxCollider>();
+    shell->AddComponent<engine::Rigidbody>();
+    shell->AddComponent<hitfx>()->explosion = engine::Prefab{"Burst", [](GameObject& root) { root.SetTag("Burst"); }};
+    shell->SetActive(true);
+    auto bursts = [] {
+        int n = 0;
+        for (auto* go : engine::FindObjectsOfType<engine::Transform>())
+            if (go->gameObject().CompareTag("Burst")) ++n;
+        return n;
+    };
+    world.AdvanceSeconds(1.5f);
+    EXPECT_GE(bursts(), 1);
+    world.AdvanceSeconds(4.0f);  // resting on the floor makes no new contact
+    EXPECT_EQ(bursts(), 0);
 }
 
 TEST(ChainContainer, OrientsEachPieceAlongTheChain) {
