@@ -43,13 +43,15 @@ void WindEffect::OnEnable() {
 engine::Coroutine WindEffect::Blink() {
     Index = engine::Random::Range(0, static_cast<int>(windObjects.size()) - 1);
     const std::size_t i = static_cast<std::size_t>(Index);
+    auto set = [this, i](bool active) {
+        for (std::size_t k = i; k <= i + 1 && k < windObjects.size(); ++k)
+            if (windObjects[k]) windObjects[k]->SetActive(active);
+    };
     co_await engine::WaitForSeconds(kStep);
-    if (windObjects[i]) windObjects[i]->SetActive(false);
-    if (windObjects[i + 1]) windObjects[i + 1]->SetActive(false);
+    set(false);
     co_await engine::WaitForSeconds(kStep);
-    if (windObjects[i]) windObjects[i]->SetActive(true);
-    if (windObjects[i + 1]) windObjects[i + 1]->SetActive(true);
-    StartCoroutine(Blink());
+    set(true);
+    if (windObjects.size() >= 2) StartCoroutine(Blink());
 }
 
 void Underwater::Update() {
