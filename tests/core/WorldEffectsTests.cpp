@@ -1,5 +1,6 @@
 // World effects: the tracer's life, the underwater fog switch, the rim pulse, the spinning props, the wind
 // blink and the weapon preview.
+#include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "engine/render/RenderSettings.h"
 #include "hero/RopeClimbingAbility.h"
 #include "tests/core/ComponentTestKit.h"
+#include "tests/engine/nav/NavFixture.h"
 
 namespace {
 
@@ -205,6 +207,29 @@ TEST(hitfx, ContactSpawnsAnExplosionThatGoesAfterThreeSeconds) {
     EXPECT_GE(bursts(), 1);
     world.AdvanceSeconds(4.0f);  // resting on the floor makes no new contact
     EXPECT_EQ(bursts(), 0);
+}
+
+using LineScriptTest = engine::testing::NavTest;
+
+TEST_F(LineScriptTest, DrawsTheParentAgentsPathAroundTheBuilding) {
+    GameObject* walker = GameObject::Create("Walker");
+    walker->transform().SetPosition({-10, 0, 0.5f});
+    auto* agent = walker->AddComponent<engine::NavMeshAgent>();
+    GameObject* lineGo = comptest::Object("PathLine", false, &walker->transform());
+    auto* line = lineGo->AddComponent<engine::LineRenderer>();
+    line->SetEnabled(false);
+    lineGo->AddComponent<LineScript>();
+    lineGo->SetActive(true);
+    world.StepFrames(2);
+    ASSERT_TRUE(agent->SetDestination({10, 0, 0.5f}));
+    world.StepFrames(5);
+    EXPECT_TRUE(line->enabled());
+    EXPECT_FLOAT_EQ(line->startWidth, 50.0f);
+    EXPECT_NEAR(line->startColor.g, 235.0f / 255.0f, 1e-4f);
+    ASSERT_GE(line->positionCount(), 3);  // the agent, then corners round the building
+    EXPECT_LT(Vector3::Distance(line->GetPosition(0), walker->transform().position()), 0.5f);
+    for (int i = 1; i < line->positionCount(); ++i)
+        EXPECT_GT(std::abs(line->GetPosition(i).z - 0.5f) + std::abs(line->GetPosition(i).x), 2.9f) << "clear of the walls";
 }
 
 TEST(ChainContainer, OrientsEachPieceAlongTheChain) {
