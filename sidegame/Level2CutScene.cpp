@@ -1,16 +1,43 @@
 #include "sidegame/Level2CutScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/PlayableDirector.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "sidegame/EnemyHealthManager.h"
 #include "sidegame/FPSController.h"
 #include "sidegame/FPSInputController.h"
 #include "sidegame/GameManager.h"
 #include "sidegame/GunHanddle.h"
 #include "sidegame/Mission2EnemyBehaviour.h"
 #include "sidegame/SniperSoundManager.h"
+
+void Level2CutScene::Awake() {
+    RegisterMessage("AlertAll", [this] { AlertAll(); });
+    dump_ = std::make_unique<engine::DumpSection>("missionCutScene", [this] {
+        nlohmann::json gunmen = nlohmann::json::array();
+        for (const auto& e : enemyBehaviour) {
+            if (!e) continue;
+            int killed = 0;
+            for (const auto& t : e->allEnemyTarget) {
+                const auto* health = t ? t->gameObject().GetComponent<EnemyHealthManager>() : nullptr;
+                if (health && health->m_Health <= 0) ++killed;
+            }
+            const auto* own = e->healtManager.get();
+            gunmen.push_back({{"name", e->gameObject().name()},
+                              {"alert", e->alert},
+                              {"completed", e->completed},
+                              {"dead", own && own->m_Health <= 0},
+                              {"targetsKilled", killed}});
+        }
+        return nlohmann::json{{"starts", starts_}, {"ends", ends_}, {"gunmen", gunmen}};
+    });
+}
+
+void Level2CutScene::OnDestroy() { dump_.reset(); }
 
 void Level2CutScene::OnEnable() {
     ENGINE_INVOKE(StartDelay, static_cast<float>(delay));

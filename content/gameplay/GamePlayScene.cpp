@@ -1,31 +1,63 @@
 // "GamePlay": the sniper module's mission scene, loaded by its front end. One downtown mission: the rifle rig on
-// a rooftop over a street, three enemies patrolling spline paths (one fires back when alerted, one flees to the
-// end of its path, which fails the level), a bystander who must not be hit, and the level manager with the
-// mission's record. Its HUD keeps the rifle controls; the exits go to "ZombieMode" and "MainMenu".
+// a rooftop over a street and the briefing first. Three enemies start their patrols as play begins and cross the
+// line of fire one after another; the first shot alerts them (one fires back, one flees to the end of its path,
+// which fails the level). A cut-scene then shows a gunman running to his firing point by three hostages he kills
+// one after another until he is shot; his death brings down the helicopter over him. A bystander walks the far
+// sidewalk. On the first level the guide teaches zoom, then fire, and the view stays on the street. The result
+// panels pay the mission's coins; the exits go to "ZombieMode" and "MainMenu".
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/ContentRegistry.h"
 #include "content/kit/UiKit.h"
 #include "content/sidegame/RiflePrefabs.h"
+#include "content/sidegame/ZombieHud.h"
+#include "engine/anim/PlayableDirector.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "platform/spline/SplineMove.h"
 #include "sidegame/AttackPlayerScript.h"
+#include "sidegame/CutSceneManager.h"
 #include "sidegame/DataManager.h"
+#include "sidegame/EnemyHealthManager.h"
+#include "sidegame/EnemyPositionGizmo.h"
+#include "sidegame/FPSInputController.h"
 #include "sidegame/GameManager.h"
+#include "sidegame/GamePlayObjectiveHandler.h"
+#include "sidegame/GamePlayTipHandler.h"
 #include "sidegame/GamePlayUIHandler.h"
+#include "sidegame/Level2CutScene.h"
+#include "sidegame/Level3CutScene.h"
+#include "sidegame/LevelOneTutorial.h"
+#include "sidegame/Mission2EnemyBehaviour.h"
+#include "sidegame/MoveSplineAction.h"
+#include "sidegame/OutlineEnableDisableScript.h"
 #include "sidegame/PlayerHealthManager.h"
+#include "sidegame/StateController.h"
+#include "sidegame/DestroyHelicopterAfterDelay.h"
+#include "sidegame/FlikerEffect.h"
 
 namespace content {
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+
+// Where the crosshair rests on the first level: a head's height in the middle of the street, 30 m out.
+constexpr Vector3 kEye{0, 9.6f, -2};
+constexpr Vector3 kAimPoint{0, 1.62f, 30};
 
 spline::PathManager& Path(engine::Transform& parent, const std::string& name, std::vector<Vector3> points) {
     GameObject* path = GameObject::Create(name, &parent);
@@ -47,10 +79,22 @@ void Block(const std::string& name, Vector3 at, Vector3 size, engine::Color colo
     if (auto* r = b->GetComponent<engine::MeshRenderer>()) r->material().SetColor("_Color", color);
 }
 
+// The briefing's texts: the chosen level's of the chosen sub-mode, clamped to the list.
+LevelsData Briefing(DataManager* data) {
+    if (!data) return {};
+    const auto& s = data->allStaticData;
+    const std::vector<LevelsData>* lists[] = {&s.levelData, &s.airportLevelData, &s.zombieModeData, &s.specialModeData};
+    const int mode = std::clamp(data->selectedMode, 0, 3);
+    const std::vector<LevelsData>& list = *lists[mode];
+    if (list.empty()) return {};
+    return list[static_cast<std::size_t>(std::clamp(data->currentLevelSelected, 0, static_cast<int>(list.size()) - 1))];
+}
+
 void BuildGamePlay() {
     DataManager* data = DataManager::Instance();
-    if (!data) Place("DataManager");
+    if (!data) data = Place("DataManager").GetComponent<DataManager>();
     Place("SniperSoundManager");
+    const bool firstLevel = !data || (data->selectedMode == 0 && data->currentLevelSelected == 0);
 
     // The street below the rooftop, with buildings along both sides.
     Block("Street", {0, -0.1f, 40}, {24, 0.2f, 90}, {0.3f, 0.3f, 0.32f, 1});
@@ -64,12 +108,19 @@ void BuildGamePlay() {
     sun->transform().SetEulerAngles({50, -30, 0});
     sun->AddComponent<engine::Light>();
 
-    // The level manager with the downtown mission's record (played whichever level the menu chose).
+    // The level manager with the downtown mission's record (played whichever level the menu chose): the briefing
+    // holds the game at time scale 0 until START, and the view starts on the middle of the street.
     GameObject* start = GameObject::Create("PlayerStart");
     start->transform().SetPosition({0, 8, -2});
+    GameObject* look = GameObject::Create("CameraSpawn");
+    const Vector3 toAim = kAimPoint - kEye;
+    look->transform().SetLocalEulerAngles({engine::Mathf::Atan2(-toAim.y, toAim.z) * engine::Mathf::Rad2Deg, 0, 0});
     GamePlayLevelsData record;
     record.playerStartPostion = &start->transform();
-    record.totalEnemiesToDestroy = 3;
+    record.cameraSpawnPostion = &look->transform();
+    record.totalEnemiesToDestroy = 4;
+    record.canShowObjective = true;
+    record.leftSidePanel = true;
     record.minX = -70.0f;
     record.maxX = 70.0f;
     record.minY = -40.0f;
@@ -78,12 +129,16 @@ void BuildGamePlay() {
     level.SetActive(false);
     auto* manager = level.GetComponent<GameManager>();
     manager->gamePlayLevelData = manager->gamePlayLevelDataAirport = manager->gamePlayLevelDataSpecialMode = {record};
+    level.AddComponent<engine::PlayableDirector>();
+    level.AddComponent<CutSceneManager>();
+    auto* briefing = level.AddComponent<GamePlayObjectiveHandler>();
+    briefing->levelData = Briefing(data);
     auto* health = level.AddComponent<PlayerHealthManager>();
-    (void)health;
 
     GameObject& rig = Place("RifleRig");
     manager->Player_ = &rig;
-    manager->mainCamForOffscreenIndicator = rig.GetComponentInChildren<engine::Camera>();
+    auto* mainCamera = rig.GetComponentInChildren<engine::Camera>();
+    manager->mainCamForOffscreenIndicator = mainCamera;
     if (auto prefab = engine::PrefabRegistry::Find("RifleBullet")) manager->projectileForEnemy = *prefab;
     if (auto prefab = engine::PrefabRegistry::Find("RifleBullet")) manager->secondProjectileHelicopter = *prefab;
     GameObject& hud = Place("RifleHud");
@@ -95,41 +150,161 @@ void BuildGamePlay() {
     bulletCamera.transform().SetPosition({0, 9, 0});
     manager->bulletCamera = bulletCamera.GetComponent<engine::Camera>();
     manager->virtualCameraRig = &bulletCamera;
+
+    // The briefing, result and pause panels; the wave HUD of the zombie mode stays hidden here.
+    GameObject& screens = Place("ZombieHudCanvas");
+    content::sidegame::BindZombieHud(screens, {manager, ui, briefing, level.GetComponent<GamePlayTipHandler>(),
+                                               health, nullptr, nullptr});
+    ui->gamePlay = ui->gpPanel;
+    briefing->leftSidePanel = Find(screens, "Briefing");
+    briefing->leftMissionName = briefing->missionName;
+    briefing->leftTargetDetail = briefing->targetDetail;
+    briefing->leftObjectiveDeatail = briefing->objectiveDeatail;
+    briefing->leftPanelStartButton = briefing->startButton;
     level.SetActive(true);
     // Edge arrows for the enemies out of sight, made before the enemies that register with them.
-    content::sidegame::PlaceOffscreenIndicators(*manager, kit::MakeCanvas("OffscreenCanvas", 4));
+    engine::Transform& arrows = kit::MakeCanvas("OffscreenCanvas", 4);
+    content::sidegame::PlaceOffscreenIndicators(*manager, arrows);
 
-    // The enemies on their patrol paths; the flight path leads off the street.
+    // The aim highlight, with its sound for each new target.
+    auto* highlight = rig.AddComponent<OutlineEnableDisableScript>();
+    highlight->camera = mainCamera;
+    highlight->audS = rig.AddComponent<engine::AudioSource>();
+    highlight->audS->clip = engine::AudioClip::Load("sniper_scope");
+    highlight->audS->playOnAwake = false;
+
+    // The patrols start as play begins; each crosses the middle of the street 5 s after the one before. Bodies
+    // are cleared 4 s after a death, so the next one is not hidden behind them.
     GameObject* paths = GameObject::Create("Paths");
     struct Patrol {
         const char* name;
-        std::vector<Vector3> points;
+        float startX, endX, speed;
         bool shoot, flee;
     } patrols[] = {
-        {"Guard", {{-4, 0, 30}, {4, 0, 30}, {4, 0, 36}, {-4, 0, 36}}, true, false},
-        {"Runner", {{6, 0, 45}, {-2, 0, 45}}, false, true},
-        {"Lookout", {{-6, 0, 55}, {-6, 0, 62}}, false, false},
+        {"Runner", -4.8f, 8.0f, 1.2f, false, true},
+        {"Guard", 10.8f, -8.0f, 1.2f, true, false},
+        {"Lookout", -8.4f, 8.0f, 0.6f, false, false},
     };
-    spline::PathManager& flight = Path(paths->transform(), "FlightPath", {{-2, 0, 50}, {-9, 0, 70}, {-9, 0, 90}});
-    for (const Patrol& p : patrols) {
+    spline::PathManager& flight = Path(paths->transform(), "FlightPath", {{-2, 0, 34}, {-9, 0, 60}, {-9, 0, 90}});
+    GameObject* spots = GameObject::Create("EnemySpots");
+    for (int i = 0; i < 3; ++i) {
+        const Patrol& p = patrols[i];
+        const Vector3 from{p.startX, 0, kAimPoint.z};
         GameObject& enemy = Place("MissionEnemy", nullptr, p.name);
-        enemy.transform().SetPosition(p.points.front());
+        enemy.transform().SetPosition(from);
+        enemy.GetComponent<EnemyHealthManager>()->destroyOnKill = true;
         auto* move = enemy.GetComponent<spline::splineMove>();
-        move->pathContainer = &Path(paths->transform(), std::string(p.name) + "Path", p.points);
+        move->onStart = false;
+        move->speed = p.speed;
+        auto* patrol = &Path(paths->transform(), std::string(p.name) + "Path", {from, {p.endX, 0, kAimPoint.z}});
+        auto* starter = enemy.AddComponent<Level3CutScene>();
+        starter->spline = move;
+        starter->pathManger = patrol;
         auto* attack = enemy.GetComponent<AttackPlayerScript>();
         attack->shoot = p.shoot;
         attack->target = &rig.transform();
         attack->canReactAndRun = p.flee;
         attack->runAfterReactionTime = 4.0f;
+        attack->yoyo = !p.flee;  // the others keep walking when alerted
         attack->manager = &flight;
+        GameObject* spot = GameObject::Create(std::to_string(i + 1), &spots->transform());
+        GameObject::Create("Marker", &spot->transform())->AddComponent<EnemyPositionGizmo>()->transform().SetPosition(from);
     }
-    GameObject& bystander = Place("Bystander");
-    bystander.transform().SetPosition({5, 0, 24});
 
+    // The gunman behind the east blocks, his firing point in the middle of the street and his three hostages.
+    GameObject& gunman = Place("MissionGunman", nullptr, "Gunman");
+    gunman.transform().SetPosition({11, 0, 38});
+    auto* behaviour = gunman.GetComponent<Mission2EnemyBehaviour>();
+    behaviour->manger = &Path(paths->transform(), "GunmanRun", {{11, 0, 38}, {4, 0, 33}, {0, 0, kAimPoint.z}});
+    behaviour->timeToKillEnemy = 5.0f;
+    behaviour->firingSource = gunman.AddComponent<engine::AudioSource>();
+    behaviour->firingSource->clip = engine::AudioClip::Load("enemy_gunshot");
+    behaviour->firingSource->playOnAwake = false;
+    const Vector3 hostages[] = {{6, 0, 26}, {7.5f, 0, 25}, {9, 0, 26}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& h = Place("MissionHostage", nullptr, "Hostage" + std::to_string(i + 1));
+        h.transform().SetPosition(hostages[i]);
+        behaviour->allEnemyTarget.emplace_back(&h.transform());
+    }
+    GameObject* spot = GameObject::Create("4", &spots->transform());
+    GameObject::Create("Marker", &spot->transform())->AddComponent<EnemyPositionGizmo>()->transform().SetPosition({11, 0, 38});
+
+    // The helicopter over the gunman comes down when he falls.
+    GameObject& helicopter = Place("MissionHelicopter", nullptr, "Helicopter");
+    helicopter.transform().SetPosition({7, 14, 42});
+    helicopter.transform().SetEulerAngles({0, -60, 0});
+    if (auto* gunmanHealth = gunman.GetComponent<EnemyHealthManager>()) {
+        gunmanHealth->ondeath.AddListener([crash = engine::Ref<DestroyHelicopterAfterDelay>(
+                                               helicopter.GetComponent<DestroyHelicopterAfterDelay>())] {
+            if (!crash) return;
+            crash->Explode();
+            if (crash->explosion)
+                if (auto* fire = crash->explosion->GetComponent<FlikerEffect>()) fire->StartFlicker();
+        });
+    }
+
+    // The cut-scene: 17 s into play the view cuts to the gunman, whom its timeline alerts, and comes back at 21 s.
+    GameObject* cutSceneGo = GameObject::Create("GunmanCutScene");
+    cutSceneGo->SetActive(false);
+    GameObject* cutCamGo = GameObject::Create("CutSceneCamera", &cutSceneGo->transform());
+    cutCamGo->transform().SetPosition({-5, 4, 20});
+    cutCamGo->transform().LookAt({4, 1.2f, 32});
+    auto* cutCam = cutCamGo->AddComponent<engine::Camera>();
+    cutCam->depth = 3.0f;
+    cutCam->SetEnabled(false);
+    auto* director = cutSceneGo->AddComponent<engine::PlayableDirector>();
+    director->playOnAwake = false;
+    director->timeUpdateMode = engine::DirectorUpdateMode::GameTime;
+    director->LoadAsset("timelines/gameplay_gunman");
+    director->SetGenericBinding("Alert", cutSceneGo);
+    auto* cut = cutSceneGo->AddComponent<Level2CutScene>();
+    cut->delay = 17;
+    cut->timeOfcutscene = 21.0f;
+    cut->cam = cutCam;
+    cut->directior = director;
+    cut->inputController = &rig;
+    cut->gamePlay = ui->gpPanel;
+    cut->turnthisOff = true;
+    cut->enemyBehaviour = {behaviour};
+    engine::Transform& bars = kit::MakeCanvas("CutSceneCanvas", 6);
+    GameObject& letterbox = kit::MakeGroup("Letterbox", bars, false);
+    kit::MakePanel("Top", kit::MakeRect("TopBar", letterbox.transform(), {0, 320}, {2400, 90}).transform(),
+                   engine::Color::black);
+    kit::MakePanel("Bottom", kit::MakeRect("BottomBar", letterbox.transform(), {0, -320}, {2400, 90}).transform(),
+                   engine::Color::black);
+    cut->cutScene = &letterbox;
+    GameObject& glitch = Place("GlitchOverlay");
+    glitch.SetActive(false);
+    cut->extraStuffToTurnOn = {&glitch};
+    cutSceneGo->SetActive(true);
+
+    // A bystander walking the far sidewalk twice, step by step.
+    GameObject& bystander = Place("Bystander");
+    bystander.transform().SetPosition({9, 0, 18});
+    auto* walk = bystander.AddComponent<spline::splineMove>();
+    walk->onStart = false;
+    walk->speed = 1.0f;
+    auto* steps = bystander.AddComponent<SniperController::StateController>();
+    steps->splineMove = walk;
+    steps->wayPointsReference = {&Path(paths->transform(), "SidewalkPath", {{9, 0, 18}, {9, 0, 60}})};
+    const auto stroll = std::make_shared<MoveSplineAction>();
+    steps->action = {stroll, stroll};
+
+    // The first level's guide: zoom past 20 and the scope holds; then the fire button and its hint show.
     engine::Transform& canvas = kit::MakeCanvas("GamePlayCanvas", 10);
-    auto& exitToZombie = kit::MakeButton("ZombieModeButton", canvas, "ZOMBIE MODE", {-520, 240}, {200, 50},
-                                         kit::Call(ui, [](GamePlayUIHandler& h) { h.Restart(); }));
-    (void)exitToZombie;
+    GameObject* guideGo = GameObject::Create("LevelOneGuide");
+    guideGo->SetActive(false);
+    auto* guide = guideGo->AddComponent<LevelOneTutorial>();
+    guide->inputController = rig.GetComponent<FPSInputController>();
+    guide->sliderObject = Find(hud, "Controls/ZoomSlider");
+    guide->shootButton = Find(hud, "Controls/FireButton");
+    auto& hint = kit::MakeLabel("FireHint", canvas, "ZOOM IN, THEN TAP FIRE", {300, -180}, {420, 50}, 26);
+    hint.gameObject().SetActive(false);
+    guide->shootButtonTutorial = &hint.gameObject();
+    guideGo->SetActive(firstLevel);
+
+    kit::MakeButton("ZombieModeButton", canvas, "ZOMBIE MODE", {-520, 240}, {200, 50},
+                    kit::Call(ui, [](GamePlayUIHandler& h) { h.Restart(); }));
     kit::MakeButton("MainMenuButton", canvas, "MAIN MENU", {-520, 180}, {200, 50},
                     kit::Call(ui, [](GamePlayUIHandler& h) { h.MainMenu(); }));
 }
