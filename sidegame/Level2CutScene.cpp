@@ -20,14 +20,19 @@ void Level2CutScene::Awake() {
     dump_ = std::make_unique<engine::DumpSection>("missionCutScene", [this] {
         nlohmann::json gunmen = nlohmann::json::array();
         for (const auto& e : enemyBehaviour) {
-            if (!e) continue;
+            if (!e) {
+                gunmen.push_back({{"dead", true}, {"removed", true}});  // a body cleared after its death
+                continue;
+            }
             int killed = 0;
             for (const auto& t : e->allEnemyTarget) {
                 const auto* health = t ? t->gameObject().GetComponent<EnemyHealthManager>() : nullptr;
                 if (health && health->m_Health <= 0) ++killed;
             }
             const auto* own = e->healtManager.get();
+            const engine::Vector3 at = e->transform().position();
             gunmen.push_back({{"name", e->gameObject().name()},
+                              {"position", {at.x, at.y, at.z}},
                               {"alert", e->alert},
                               {"completed", e->completed},
                               {"dead", own && own->m_Health <= 0},

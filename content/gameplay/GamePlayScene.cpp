@@ -1,6 +1,6 @@
 // "GamePlay": the sniper module's mission scene, loaded by its front end. One downtown mission: the rifle rig on
 // a rooftop over a street and the briefing first. Three enemies start their patrols as play begins and cross the
-// line of fire one after another; the first shot alerts them (one fires back, one flees to the end of its path,
+// line of fire one after another, a fourth comes down the street later; the first shot alerts them (one fires back, one flees to the end of its path,
 // which fails the level). A cut-scene then shows a gunman running to his firing point by three hostages he kills
 // one after another until he is shot; his death brings down the helicopter over him. A bystander walks the far
 // sidewalk. On the first level the guide teaches zoom, then fire, and the view stays on the street. The result
@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/spline/SplineMove.h"
+#include "sidegame/AIAlertSystem.h"
 #include "sidegame/AttackPlayerScript.h"
 #include "sidegame/CutSceneManager.h"
 #include "sidegame/DataManager.h"
@@ -118,7 +119,7 @@ void BuildGamePlay() {
     GamePlayLevelsData record;
     record.playerStartPostion = &start->transform();
     record.cameraSpawnPostion = &look->transform();
-    record.totalEnemiesToDestroy = 4;
+    record.totalEnemiesToDestroy = 5;
     record.canShowObjective = true;
     record.leftSidePanel = true;
     record.minX = -70.0f;
@@ -173,30 +174,33 @@ void BuildGamePlay() {
     highlight->audS->clip = engine::AudioClip::Load("sniper_scope");
     highlight->audS->playOnAwake = false;
 
-    // The patrols start as play begins; each crosses the middle of the street 5 s after the one before. Bodies
-    // are cleared 4 s after a death, so the next one is not hidden behind them.
+    // The patrols start as play begins; the first three cross the middle of the street 5 s apart, the last after
+    // the gunman's scene. Bodies are cleared 4 s after a death, so the next one is not hidden behind them.
     GameObject* paths = GameObject::Create("Paths");
     struct Patrol {
         const char* name;
-        float startX, endX, speed;
+        std::vector<Vector3> points;
+        float speed;
         bool shoot, flee;
     } patrols[] = {
-        {"Runner", -4.8f, 8.0f, 1.2f, false, true},
-        {"Guard", 10.8f, -8.0f, 1.2f, true, false},
-        {"Lookout", -8.4f, 8.0f, 0.6f, false, false},
+        {"Runner", {{-4.8f, 0, kAimPoint.z}, {8, 0, kAimPoint.z}}, 1.2f, false, true},
+        {"Guard", {{10.8f, 0, kAimPoint.z}, {-8, 0, kAimPoint.z}}, 1.2f, true, false},
+        {"Lookout", {{-8.4f, 0, kAimPoint.z}, {8, 0, kAimPoint.z}}, 0.6f, false, false},
+        // Down the east sidewalk from the far end, then across once the gunman is down.
+        {"Spotter", {{6, 0, 52}, {6, 0, kAimPoint.z}, {-8, 0, kAimPoint.z}}, 1.0f, false, false},
     };
     spline::PathManager& flight = Path(paths->transform(), "FlightPath", {{-2, 0, 34}, {-9, 0, 60}, {-9, 0, 90}});
     GameObject* spots = GameObject::Create("EnemySpots");
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const Patrol& p = patrols[i];
-        const Vector3 from{p.startX, 0, kAimPoint.z};
+        const Vector3 from = p.points.front();
         GameObject& enemy = Place("MissionEnemy", nullptr, p.name);
         enemy.transform().SetPosition(from);
         enemy.GetComponent<EnemyHealthManager>()->destroyOnKill = true;
         auto* move = enemy.GetComponent<spline::splineMove>();
         move->onStart = false;
         move->speed = p.speed;
-        auto* patrol = &Path(paths->transform(), std::string(p.name) + "Path", {from, {p.endX, 0, kAimPoint.z}});
+        auto* patrol = &Path(paths->transform(), std::string(p.name) + "Path", p.points);
         auto* starter = enemy.AddComponent<Level3CutScene>();
         starter->spline = move;
         starter->pathManger = patrol;
@@ -214,6 +218,9 @@ void BuildGamePlay() {
     // The gunman behind the east blocks, his firing point in the middle of the street and his three hostages.
     GameObject& gunman = Place("MissionGunman", nullptr, "Gunman");
     gunman.transform().SetPosition({11, 0, 38});
+    // Only the cut-scene alerts him, not the rifle; his body is cleared like the others'.
+    if (auto* relay = gunman.GetComponent<AIAlertSystem>()) relay->canNotAddEvent = true;
+    gunman.GetComponent<EnemyHealthManager>()->destroyOnKill = true;
     auto* behaviour = gunman.GetComponent<Mission2EnemyBehaviour>();
     behaviour->manger = &Path(paths->transform(), "GunmanRun", {{11, 0, 38}, {4, 0, 33}, {0, 0, kAimPoint.z}});
     behaviour->timeToKillEnemy = 5.0f;
@@ -226,7 +233,7 @@ void BuildGamePlay() {
         h.transform().SetPosition(hostages[i]);
         behaviour->allEnemyTarget.emplace_back(&h.transform());
     }
-    GameObject* spot = GameObject::Create("4", &spots->transform());
+    GameObject* spot = GameObject::Create("5", &spots->transform());
     GameObject::Create("Marker", &spot->transform())->AddComponent<EnemyPositionGizmo>()->transform().SetPosition({11, 0, 38});
 
     // The helicopter over the gunman comes down when he falls.
