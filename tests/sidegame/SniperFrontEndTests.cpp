@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sidegame/DataManager.h"
@@ -200,6 +201,22 @@ TEST_F(SniperMissionListTest, AClosedLevelIsSelectedButKeepsPlayHidden) {
     EXPECT_EQ(data->currentLevelSelected, 1);
     list->SetCurrentLevel(9);
     EXPECT_EQ(data->currentLevelSelected, 1) << "a level outside the list is ignored";
+}
+
+// Each of the seven guns has its picture on the mission list; the list shows the selected gun's.
+TEST_F(SniperMissionListTest, TheListShowsTheSelectedGunsPicture) {
+    for (int gun : {0, 3, 6}) {
+        SCOPED_TRACE(gun);
+        data->SetSelectedGun(gun);
+        GameObject* go = GameObject::Create("List");
+        go->SetActive(false);
+        list = go->AddComponent<MissionSelectionUIHandler>();
+        list->gunImage = GameObject::CreateWith<engine::ui::RectTransform>("Gun")->AddComponent<engine::ui::Image>();
+        go->SetActive(true);
+        EXPECT_EQ(list->gunImage->sprite.name, MissionSelectionUIHandler::GunRenderName(gun));
+        engine::Destroy(go);
+        world.StepFrames(1);
+    }
 }
 
 }  // namespace
