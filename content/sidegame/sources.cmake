@@ -1,4 +1,5 @@
 list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/EngineRigPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RiflePrefabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RiflePrefabs.h
   ${CMAKE_CURRENT_LIST_DIR}/SecretModeHudPrefab.cpp

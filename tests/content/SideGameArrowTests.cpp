@@ -19,7 +19,7 @@ TEST(SideGameArrowTest, BothScenesWireTheArrowsAndTheMissionPatrolsRegister) {
         std::size_t registered;
     };
     engine::testing::World world;
-    for (const Case c : {Case{"GamePlay", 3}, Case{"ZombieMode", 4}}) {
+    for (const Case c : {Case{"GamePlay", 4}, Case{"ZombieMode", 4}}) {
         SCOPED_TRACE(c.scene);
         world.Restart();
         content::ContentRegistry::RegisterAll();
