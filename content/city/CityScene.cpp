@@ -26,6 +26,7 @@
 #include "content/hero/PowersPrefab.h"
 #include "content/hero/WeaponsPrefab.h"
 #include "content/shop/ShopPrefab.h"
+#include "content/quests/CareerQuests.h"
 #include "content/quests/OpenWorldQuests.h"
 #include "content/quests/QuestGuidance.h"
 #include "content/services/AdPacingPrefabs.h"
@@ -233,6 +234,8 @@ void BuildCity() {
     quests::PlaceQuestGuidance(layout, {&quest, &map,
                                         {Canvas(gameplay), Canvas(questManager), Canvas(questManagerCM), Canvas(hud),
                                          Canvas(heroControls), Canvas(secretMode), Canvas(permanentUi)}});
+    // The career: its quests, the mission givers and their conversation, the manager switches and the prompts.
+    quests::WireCareerQuests(openWorldMode, careerMode, layout, home, {&quest, &questManager, &questManagerCM, &hud, &gameplay});
 }
 
 const bool registered = ContentRegistry::AddScene(order::kCity, TQConstants::GAMEPLAY_SCENE_NAME, BuildCity);

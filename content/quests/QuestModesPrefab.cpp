@@ -23,7 +23,9 @@ const bool openWorld = ContentRegistry::AddPrefab({"OpenWorldMode", [](GameObjec
 }});
 
 const bool career = ContentRegistry::AddPrefab({"CareerMode", [](GameObject& root) {
-    GameObject::Create("QuestManagerCareer", &root.transform())->AddComponent<QuestManagerScriptCareerMode>();
+    GameObject* manager = GameObject::Create("QuestManagerCareer", &root.transform());
+    manager->AddComponent<QuestManagerScriptCareerMode>()->playerQuestJournal =
+        manager->AddComponent<platform::quest::QuestJournal>();
     GameObject::Create("MegaMissionManager", &root.transform())->AddComponent<MegaMissionManager>();
     root.SetActive(false);
 }});

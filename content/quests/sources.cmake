@@ -1,4 +1,7 @@
 list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CareerPrefabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CareerQuests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CareerQuests.h
   ${CMAKE_CURRENT_LIST_DIR}/FadeOverlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FadeOverlay.h
   ${CMAKE_CURRENT_LIST_DIR}/NarrationClips.cpp

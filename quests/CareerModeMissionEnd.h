@@ -1,0 +1,5 @@
+#pragma once
+// A marker the scene places where a career mission ends; nothing reads it.
+#include "engine/core/MonoBehaviour.h"
+
+class CareerModeMissionEnd : public engine::MonoBehaviour {};
