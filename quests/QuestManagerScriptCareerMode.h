@@ -185,7 +185,6 @@ private:
     nlohmann::json DumpJson() const;
 
     std::vector<engine::Subscription> subscriptions_;
-    bool contentPanelSubscribed_ = false;
     engine::CoroutineHandle timerRoutine_, countdownRoutine_, nextRoutine_, dialogueRoutine_;
     bool completionRunning_ = false;
     bool getOffListenerBound_ = false;
