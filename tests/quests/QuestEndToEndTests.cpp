@@ -30,21 +30,21 @@ protected:
     }
 };
 
-// The call rings 6 s in, after the 15 s countdown; two giver lines, then the line after the opening, whose
-// continue button waits for the narration (1 s and the giver's first clip of up to 3 s).
+// The call rings 6 s in, after the 15 s countdown; two giver lines, then the line after the opening; each
+// line's continue button waits for the narration (1 s and the giver's clip of up to 3 s).
 constexpr const char* kAnswer =
     "0 wait-scene \"OpenWorld 1\"\n"
     "23 tap QuestCanvas/QuestCallAndDialogue/CallPanel/Answer\n"
-    "24 tap QuestCanvas/QuestCallAndDialogue/Dialogue/Continue\n"
-    "25 tap QuestCanvas/QuestCallAndDialogue/Dialogue/Continue\n"
-    "31 tap QuestCanvas/QuestCallAndDialogue/Dialogue/Continue\n";
+    "28 tap QuestCanvas/QuestCallAndDialogue/Dialogue/Continue\n"
+    "32 tap QuestCanvas/QuestCallAndDialogue/Dialogue/Continue\n"
+    "38 tap QuestCanvas/QuestCallAndDialogue/Dialogue/Continue\n";
 
 TEST_F(QuestEndToEndTest, TheWeaponEquipQuestThenQuestZeroAdvanceTheSavedIndex) {
     // The walks are timed on empty streets: a car or a gang member in the way would turn them into other walks.
     const engine::testing::ThinCity city(dir, 0, 0, 0);
     // The weapon-equip marker stands 7 m ahead of the start; its reward of 500 coins lands 6 s after the
     // completion, once the floating "+500" has shown.
-    auto first = RunCity(std::string(kAnswer) + "32 axis Vertical 1\n33.2 axis Vertical 0\n46 quit\n");
+    auto first = RunCity(std::string(kAnswer) + "39 axis Vertical 1\n40.2 axis Vertical 0\n53 quit\n");
     ASSERT_FALSE(first.is_discarded());
     const std::string out = Read(dir / "out.txt");
     EXPECT_EQ(out.find("nothing to tap"), std::string::npos) << out;
@@ -56,9 +56,9 @@ TEST_F(QuestEndToEndTest, TheWeaponEquipQuestThenQuestZeroAdvanceTheSavedIndex) 
     // Quest 0: the warehouse, 120 m down the street and across it. The hero was turned toward the route's first
     // corner when it was first drawn: a short steer puts him straight down the street, then left across it.
     auto second = RunCity(std::string(kAnswer) +
-                          "32 axis Horizontal 1\n32.3 axis Horizontal 0\n33 axis Vertical 1\n68 axis Vertical 0\n"
-                          "68.2 axis Horizontal -1\n69 axis Horizontal 0\n69 axis Vertical 1\n76 axis Vertical 0\n"
-                          "84 quit\n");
+                          "39 axis Horizontal 1\n39.3 axis Horizontal 0\n40 axis Vertical 1\n75 axis Vertical 0\n"
+                          "75.2 axis Horizontal -1\n76 axis Horizontal 0\n76 axis Vertical 1\n83 axis Vertical 0\n"
+                          "91 quit\n");
     ASSERT_FALSE(second.is_discarded());
     EXPECT_EQ(Pref(second, "CurrentQuestIndex"), 1) << Read(dir / "out.txt");
     EXPECT_EQ(second["quests"]["heading"], "REACH THE WAREHOUSE");
