@@ -57,8 +57,7 @@ void TestingScript::MoveToLocationOW() {
     if (QuestManagerScript::instance) QuestManagerScript::instance->MoveRobotToTargetLocation();
 }
 void TestingScript::QuestCompleteCM() {
-    // The career manager's test completion: "Quest:Completed" on the quest bus for its running quest.
-    if (QuestManagerScriptCareerMode::instance) QuestManagerScriptCareerMode::SendMessageToQuestMachine("Quest:Completed");
+    if (QuestManagerScriptCareerMode* manager = QuestManagerScriptCareerMode::instance.get()) manager->TestQuestComplete();
 }
 void TestingScript::SkipConversation() {
     if (CareerModeMissionManager::instance) CareerModeMissionManager::instance->SkipConversationScene();
