@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraTarget.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -105,6 +106,14 @@ void CountKinds(const engine::MeshDraw& d, const engine::Material& m, RenderStat
     else if (name.find("Tyre") != std::string::npos) ++stats.wheels;
 }
 
+// The main colour times the "_Tint" a material may carry (the cloak fades its model through it).
+Color SurfaceColor(const engine::Material& m) {
+    const Color c = m.color();
+    if (!m.HasProperty("_Tint")) return c;
+    const Color t = m.GetColor("_Tint");
+    return Color(c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a);
+}
+
 // One draw range of the effect buffer.
 struct EffectBatch {
     int first = 0;
@@ -133,6 +142,14 @@ struct SceneRenderer::Impl {
     int framesWithoutCamera = 0;
     engine::Material defaultMaterial;
     std::unique_ptr<ShadowPass> shadowPass;
+    // Framebuffers of the cameras that draw into textures, by texture name, and the one being drawn into.
+    struct Target {
+        GLuint framebuffer = 0;
+        GLuint depth = 0;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<std::string, Target> targets;
+    GLuint boundFramebuffer = 0;
     std::unique_ptr<SkyPass> skyPass;
     std::unique_ptr<ScreenEffectPass> screenEffects;
 
@@ -222,6 +239,79 @@ struct SceneRenderer::Impl {
         g.indexCount = static_cast<GLsizei>(mesh->triangles.size());
         g.lastUsed = frame;
         return &(meshes[mesh] = std::move(g));
+    }
+
+    // Clears the camera's viewport in the bound framebuffer as its flags ask and draws its view.
+    void DrawCamera(const engine::RenderFrame& f, engine::Camera& camera, const engine::Rect& vp,
+                    RenderStats& stats, bool screenEffectsToo) {
+        engine::Camera* cam = &camera;
+        const auto x = static_cast<GLint>(vp.x), y = static_cast<GLint>(vp.y);
+        const auto w = static_cast<GLsizei>(vp.width), h = static_cast<GLsizei>(vp.height);
+        glViewport(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        glDepthMask(GL_TRUE);
+        switch (cam->clearFlags) {
+            case engine::CameraClearFlags::Skybox: {
+                const Color sky = f.settings.skyboxColor;
+                glClearColor(sky.r, sky.g, sky.b, 1.0f);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
+            }
+            case engine::CameraClearFlags::SolidColor: {
+                const Color c = cam->backgroundColor;
+                glClearColor(c.r, c.g, c.b, 1.0f);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
+            }
+            case engine::CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+            case engine::CameraClearFlags::Nothing: break;
+        }
+        glDisable(GL_SCISSOR_TEST);
+        const ViewMatrices view = MatricesFor(*cam);
+        DrawMeshes(f, *cam, view, stats, vp);
+        DrawEffects(f, *cam, view, stats);
+        if (!screenEffectsToo) return;
+        if (!screenEffects) screenEffects = std::make_unique<ScreenEffectPass>();
+        screenEffects->Draw(*cam, vp);
+    }
+
+    // Binds the framebuffer drawing into the target's texture, made or remade at its size; false (logged
+    // once) when the driver will not complete it.
+    bool BindTarget(const engine::CameraTarget& target) {
+        const int w = std::max(1, target.width), h = std::max(1, target.height);
+        Target& t = targets[target.texture];
+        if (t.width != w || t.height != h) {
+            const TextureInfo& colour = textures.RenderTarget(target.texture, w, h);
+            if (!t.framebuffer) glGenFramebuffers(1, &t.framebuffer);
+            if (!t.depth) glGenRenderbuffers(1, &t.depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+            glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour.id, 0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                if (t.width != -1)
+                    engine::Debug::LogWarning("[render] cannot draw into the texture '" + target.texture +
+                                              "'; its camera is skipped");
+                t.width = t.height = -1;
+                return false;
+            }
+            t.width = w;
+            t.height = h;
+        }
+        if (t.width < 0) return false;
+        glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+        boundFramebuffer = t.framebuffer;
+        return true;
+    }
+
+    ~Impl() {
+        for (auto& entry : targets) {
+            if (entry.second.framebuffer) glDeleteFramebuffers(1, &entry.second.framebuffer);
+            if (entry.second.depth) glDeleteRenderbuffers(1, &entry.second.depth);
+        }
     }
 
     void Evict() {
@@ -372,6 +462,7 @@ struct SceneRenderer::Impl {
                     const engine::Rect& viewport) {
         LightView light;
         const bool shadows = DrawShadowMap(f, cam, view, light, stats);
+        if (shadows) glBindFramebuffer(GL_FRAMEBUFFER, boundFramebuffer);
         if (shadows) glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
                                 static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
         std::vector<Drawable> opaque, transparent;
@@ -386,7 +477,7 @@ struct SceneRenderer::Impl {
             GpuMesh* g = Upload(d);
             if (!g) continue;
             const engine::Material& m = d.material ? *d.material : defaultMaterial;
-            Drawable dr{g, &m, !m.mainTexture().empty(), Contains(m.shader, "Unlit"), MakeInstance(d.localToWorld, m.color()),
+            Drawable dr{g, &m, !m.mainTexture().empty(), Contains(m.shader, "Unlit"), MakeInstance(d.localToWorld, SurfaceColor(m)),
                         0.0f, f.quality.facades ? SurfaceOf(m) : 0};
             ++stats.objects;
             CountKinds(d, m, stats);
@@ -611,7 +702,10 @@ void SceneRenderer::Draw(const engine::RenderFrame& frame, int width, int height
     ++s.frame;
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    if (frame.cameras.empty()) {
+    const bool screenCamera = std::any_of(frame.cameras.begin(), frame.cameras.end(), [](const engine::Camera* c) {
+        return c->GetComponent<engine::CameraTarget>() == nullptr;
+    });
+    if (!screenCamera) {
         // The first scene loads at the end of the first frame, so one frame without a camera is normal.
         if (++s.framesWithoutCamera == 2)
             engine::Debug::LogWarning("[render] no camera is enabled; only the sky and the UI show");
@@ -622,37 +716,22 @@ void SceneRenderer::Draw(const engine::RenderFrame& frame, int width, int height
         s.framesWithoutCamera = 0;
     }
     if (!s.meshPrograms[0] || !s.effectProgram) return;
+    // Cameras that draw into textures go first, so the screen's cameras and the UI can show them this frame.
     for (engine::Camera* cam : frame.cameras) {
+        const auto* target = cam->GetComponent<engine::CameraTarget>();
+        if (!target || target->texture.empty()) continue;
+        if (!s.BindTarget(*target)) continue;
+        const engine::Rect vp{0.0f, 0.0f, static_cast<float>(std::max(1, target->width)),
+                              static_cast<float>(std::max(1, target->height))};
+        s.DrawCamera(frame, *cam, vp, stats, false);
+    }
+    s.boundFramebuffer = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (engine::Camera* cam : frame.cameras) {
+        if (cam->GetComponent<engine::CameraTarget>()) continue;
         const engine::Rect vp = PixelViewport(*cam, width, height);
         if (vp.width < 1 || vp.height < 1) continue;
-        const auto x = static_cast<GLint>(vp.x), y = static_cast<GLint>(vp.y);
-        const auto w = static_cast<GLsizei>(vp.width), h = static_cast<GLsizei>(vp.height);
-        glViewport(x, y, w, h);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, w, h);
-        glDepthMask(GL_TRUE);
-        switch (cam->clearFlags) {
-            case engine::CameraClearFlags::Skybox: {
-                const Color sky = frame.settings.skyboxColor;
-                glClearColor(sky.r, sky.g, sky.b, 1.0f);
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                break;
-            }
-            case engine::CameraClearFlags::SolidColor: {
-                const Color c = cam->backgroundColor;
-                glClearColor(c.r, c.g, c.b, 1.0f);
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                break;
-            }
-            case engine::CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-            case engine::CameraClearFlags::Nothing: break;
-        }
-        glDisable(GL_SCISSOR_TEST);
-        const ViewMatrices view = MatricesFor(*cam);
-        s.DrawMeshes(frame, *cam, view, stats, vp);
-        s.DrawEffects(frame, *cam, view, stats);
-        if (!s.screenEffects) s.screenEffects = std::make_unique<ScreenEffectPass>();
-        s.screenEffects->Draw(*cam, vp);
+        s.DrawCamera(frame, *cam, vp, stats, true);
     }
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);

@@ -42,6 +42,21 @@ const TextureInfo& TextureCache::Store(const std::string& name, int width, int h
     return e.info;
 }
 
+const TextureInfo& TextureCache::RenderTarget(const std::string& name, int width, int height) {
+    Entry& e = textures_[name];
+    if (e.handle && e.info.width == width && e.info.height == height) return e.info;
+    if (!e.handle) e.handle = gl::MakeTexture();
+    glBindTexture(GL_TEXTURE_2D, e.handle.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    missing_.erase(name);
+    e.info = {e.handle.get(), width, height, true};
+    return e.info;
+}
+
 const TextureInfo& TextureCache::Get(const std::string& name) {
     if (name.empty()) return white_;
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.info;

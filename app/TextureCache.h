@@ -26,6 +26,9 @@ public:
     const TextureInfo& white() const { return white_; }
     // A texture made from RGBA pixels, owned by the cache under `name` (replacing one of that name).
     const TextureInfo& Store(const std::string& name, int width, int height, const unsigned char* rgba);
+    // An opaque texture a camera draws into, owned by the cache under `name`; made (or remade at a new size)
+    // on demand, so sprites and raw images find it by that name.
+    const TextureInfo& RenderTarget(const std::string& name, int width, int height);
 
 private:
     struct Entry {

@@ -34,10 +34,15 @@ void MaskAndSkinUpdater::OnDisable() {
 }
 
 void MaskAndSkinUpdater::Start() {
-    if (isShopUpdater) return;
+    if (isShopUpdater) return DressRenderers();
     TaviroShop* shop = TaviroShop::Instance.get();
     if (shop && shop->shopUI.maskAndMatUpdater) materialUpdater = shop->shopUI.maskAndMatUpdater->materialUpdater;
+    DressRenderers();
     LoadDataForGP();
+}
+
+void MaskAndSkinUpdater::DressRenderers() {
+    if (materialUpdater) materialUpdater->Dress(renderers);
 }
 
 void MaskAndSkinUpdater::InitMasksAndSkins(const std::vector<ShopEquippedMasksAndSkins>& list) {
@@ -78,6 +83,7 @@ void MaskAndSkinUpdater::LoadDataForGP() {
     MaskAndSkinUpdater* source = shop ? shop->shopUI.maskAndMatUpdater.get() : nullptr;
     if (!source || source == this) return;
     materialUpdater = source->materialUpdater;
+    DressRenderers();
     equippedMaskID = source->equippedMaskID;
     equippedSkinID = source->equippedSkinID;
     equippedBikeSkinID = source->equippedBikeSkinID;

@@ -3,6 +3,10 @@
 // listening to nothing) and the gameplay copy on the playing hero, which follows the shop's events and takes
 // the shop's skin setter when it starts. A skin or bike id without a digit at its index position, or whose
 // digit is no index of the setter's lists, is logged and applies nothing.
+//
+// Choice: `renderers` are the hero's (and his bike's) parts that wear the skins; whichever copy holds them
+// dresses them in its setter's shared materials when it starts and whenever it takes the shop's setter, so
+// the playing hero wears what the persistent shop shows even when the city's own shop gave way to it.
 #include <string>
 #include <vector>
 
@@ -24,6 +28,7 @@ public:
     bool isShopUpdater = false;
     int equippedSkinID = -1, currentSkinID = -1, equippedBikeSkinID = -1, currentBikeSkinID = -1;
     std::string equippedMaskID;
+    SkinRenderers renderers;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -47,5 +52,6 @@ public:
 
 private:
     void HideIfActive(FacePropObject* prop);
+    void DressRenderers();
     engine::Subscription propEnabled_, changeMask_, updateMaterial_, unequipSkin_, unequipMask_, shopEnabled_;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 bool InRange(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
@@ -46,4 +47,16 @@ void MaterialSetting::SetBikePreviousEquippedSkin() {
     if (!InRange(equippedBikeSkinIndex, bikeMatData.size())) return Refuse("bike skin", equippedBikeSkinIndex);
     if (bikeMatToChange)
         bikeMatToChange->SetTexture("_MainTex", bikeMatData[static_cast<std::size_t>(equippedBikeSkinIndex)].bodyTexture);
+}
+
+void MaterialSetting::Dress(const SkinRenderers& renderers) const {
+    auto wear = [](const std::vector<engine::Ref<engine::MeshRenderer>>& list,
+                   const std::shared_ptr<engine::Material>& material) {
+        if (!material) return;
+        for (const auto& r : list)
+            if (r) r->SetSharedMaterial(material);
+    };
+    wear(renderers.body, bodyMatToChange);
+    wear(renderers.mask, maskMatToChange);
+    wear(renderers.bike, bikeMatToChange);
 }

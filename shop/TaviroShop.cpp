@@ -1,5 +1,6 @@
 #include "shop/TaviroShop.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/GlobalGameManager.h"
@@ -45,14 +46,30 @@ bool InGameplay() { return HelperFunctionsTQ::IsGamplaySceneLoaded(); }
 
 // ---- Wake, save file -------------------------------------------------------------------------------------
 
+std::vector<engine::GameObject*> TaviroShop::OutsideRoots() const {
+    std::vector<engine::GameObject*> out;
+    const engine::Transform* own = &gameObject().transform();
+    while (own->parent()) own = own->parent();
+    for (const auto& object : shopUI.othershopRelatedObjects) {
+        if (!object) continue;
+        engine::Transform* root = &object->transform();
+        while (root->parent()) root = root->parent();
+        if (root == own) continue;
+        if (std::find(out.begin(), out.end(), &root->gameObject()) == out.end()) out.push_back(&root->gameObject());
+    }
+    return out;
+}
+
 void TaviroShop::Awake() {
     if (Instance && Instance.get() != this) {
+        for (engine::GameObject* root : OutsideRoots()) engine::Destroy(root);
         engine::Destroy(&gameObject());
         return;
     }
     Instance = this;
     live_ = true;
     engine::DontDestroyOnLoad(&gameObject());
+    for (engine::GameObject* root : OutsideRoots()) engine::DontDestroyOnLoad(root);
     if (!shopInventory) shopInventory = shopUI.inGameInventory;
     LoadData();
     if (shopUI.inGameInventory) shopUI.inGameInventory->InitInv();

@@ -6,6 +6,8 @@
 // Choices:
 // - A duplicate shop object (a later scene's, while the first one persists) destroys its whole object when it
 //   wakes and runs no further wake step, so it never loads, touches the shared materials or listens.
+// - Objects shown with the screen that stand outside the shop's object (the preview stand) live and die with
+//   it: kept across scene loads with the shop, destroyed with a duplicate.
 // - `shopItems` holds one entry per category at the index of its value and is not resized after the shop
 //   wakes: `selectedItem` points into it.
 // - The save file is the platform serializer's list of `unlockedStatus` records, matched to items by position.
@@ -112,6 +114,7 @@ public:
 
 private:
     ShopItemsClass* CategoryAt(ShopItemMainCategory category);
+    std::vector<engine::GameObject*> OutsideRoots() const;
     const ShopItemsClass* CategoryAt(ShopItemMainCategory category) const;
     void Init_Shop();
     void SetEquippedMaskSkinsAndVechicles();

@@ -3,6 +3,7 @@
 #include "content/ContentRegistry.h"
 #include "content/kit/UiKit.h"
 #include "content/shop/ShopPrefab.h"
+#include "content/shop/ShopPreview.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -31,9 +32,9 @@ struct Mask {
     Color color;
 };
 const Mask kMasks[] = {
-    {"MSK0", {0.36f, 0.12f, 0.08f}, Color(0.05f, 0.05f, 0.08f, 1)},
-    {"MSK1", {0.34f, 0.36f, 0.1f}, Color(0.92f, 0.9f, 0.82f, 1)},
-    {"MSK2", {0.4f, 0.12f, 0.12f}, Color(0.7f, 0.1f, 0.1f, 1)},
+    {"MSK0", {0.24f, 0.07f, 0.06f}, Color(0.05f, 0.05f, 0.08f, 1)},
+    {"MSK1", {0.22f, 0.22f, 0.06f}, Color(0.92f, 0.9f, 0.82f, 1)},
+    {"MSK2", {0.27f, 0.08f, 0.08f}, Color(0.7f, 0.1f, 0.1f, 1)},
 };
 
 void Attach(GameObject* button, auto add) {
@@ -78,8 +79,14 @@ void EquipHeroForShop(GameObject& hero, GameObject& playerManager) {
     GameObject* holder = GameObject::Create("ShopLooks", &hero.transform());
     holder->SetActive(false);  // wakes filled
     auto* updater = holder->AddComponent<MaskAndSkinUpdater>();
-    updater->faceProps = MakeFaceProps(hero.transform(), {0, 1.55f, 0.28f});
-    if (auto* pm = playerManager.GetComponent<PlayerManager>()) pm->maskAndMatUpdater = updater;
+    Transform* head = HeadOf(hero.transform());
+    updater->faceProps = MakeFaceProps(head ? *head : hero.transform(), head ? kFaceOnHead : kFaceOnBody);
+    // The hero's suit and the bike he turns into wear the shop's shared skin materials.
+    if (Transform* figure = head ? hero.transform().Find("Model/Figure") : nullptr)
+        updater->renderers = SuitRenderers(*figure);
+    auto* pm = playerManager.GetComponent<PlayerManager>();
+    if (pm && pm->bike) AddBikeRenderers(pm->bike->transform(), updater->renderers);
+    if (pm) pm->maskAndMatUpdater = updater;
     holder->SetActive(true);
 }
 

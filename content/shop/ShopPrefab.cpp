@@ -11,6 +11,7 @@
 #include "content/ContentRegistry.h"
 #include "content/kit/UiKit.h"
 #include "content/shop/ShopPrefab.h"
+#include "content/shop/ShopPreview.h"
 #include "core/HudPanelHandler.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -36,8 +37,6 @@
 #include "shop/WeaponSlot.h"
 
 namespace content::shop {
-
-std::vector<engine::Ref<FacePropObject>> MakeFaceProps(engine::Transform& head, const engine::Vector3& face);
 
 namespace {
 
@@ -155,37 +154,6 @@ void BuildInventory(TaviroShop& shop, InGameInventory& inv, Transform& screen) {
     panel.gameObject().SetActive(false);
 }
 
-void BuildPreview(TaviroShop& shop, GameObject& root, MaterialSetting& materials) {
-    ShopUI& ui = shop.shopUI;
-    GameObject* preview = GameObject::Create("Preview", &root.transform());
-    GameObject* hero = GameObject::Create("PreviewHero", &preview->transform());
-    hero->AddComponent<Animator>("animators/shop_preview");
-    hero->AddComponent<CharacterRotator>();
-    hero->AddComponent<ChangeIKBasedOnEquippedWeapon>();
-    auto* updater = hero->AddComponent<MaskAndSkinUpdater>();
-    updater->isShopUpdater = true;
-    updater->materialUpdater = &materials;
-    updater->faceProps = MakeFaceProps(hero->transform(), {0, 1.55f, 0.28f});
-    GameObject* bike = GameObject::Create("PreviewBike", &preview->transform());
-    bike->SetActive(false);
-    ui.player = hero;
-    ui.bike = bike;
-    ui.robotAnimator = hero->GetComponent<Animator>();
-    ui.maskAndMatUpdater = updater;
-    GameObject* cam = GameObject::Create("PreviewCamera", &preview->transform());
-    GameObject* def = GameObject::Create("CamDefault", &preview->transform());
-    def->transform().SetLocalPosition({0, 1.2f, 3.5f});
-    def->transform().SetLocalEulerAngles({0, 180, 0});
-    GameObject* face = GameObject::Create("CamFace", &preview->transform());
-    face->transform().SetLocalPosition({0, 1.6f, 1.2f});
-    face->transform().SetLocalEulerAngles({0, 180, 0});
-    ui.cameraTransform = &cam->transform();
-    ui.camDefaultPosition = &def->transform();
-    ui.camFacePosition = &face->transform();
-    preview->SetActive(false);
-    ui.othershopRelatedObjects.emplace_back(preview);
-}
-
 void BuildShop(ui::CanvasGroup& canvas) {
     GameObject& root = canvas.gameObject();
     auto* shop = root.AddComponent<TaviroShop>();
@@ -205,6 +173,8 @@ void BuildShop(ui::CanvasGroup& canvas) {
                           {"skins/hero_gold", "skins/mask_gold"}};
     materials->bikeMatData = {{"skins/bike_red", ""}, {"skins/bike_black", ""}, {"skins/bike_lime", ""}};
     materials->bikes = {Color(0.85f, 0.1f, 0.1f, 1), Color(0.08f, 0.08f, 0.1f, 1), Color(0.5f, 0.9f, 0.2f, 1)};
+    materials->SetDefaultSkin();
+    materials->SetDefaultBikeSkin();
 
     ShopUI& ui = shop->shopUI;
     ui::Image& screen = MakePanel("ShopScreen", root.transform(), Color(0.08f, 0.1f, 0.16f, 1.0f));
@@ -213,6 +183,12 @@ void BuildShop(ui::CanvasGroup& canvas) {
     ui.inGameInventory = inventory;
     MakeLabel("Title", s, "SHOP", {-520, 320}, {240, 60}, 40);
     ui.mainCategoryText = &MakeLabel("Category", s, "", {-260, 320}, {260, 50}, 28);
+    // The preview stand's picture, under the toggles and texts drawn after it.
+    auto& preview = *MakeRect("PreviewImage", s, {-90, -120}, {kPreviewWidth * 0.85f, kPreviewHeight * 0.85f})
+                         .gameObject()
+                         .AddComponent<ui::RawImage>();
+    preview.texture = std::string(kPreviewTexture);
+    preview.raycastTarget = false;
     ui.hudPanel = Place("CoinsDisplay", &s, "Coins").GetComponent<HudPanelHandler>();
 
     auto* categories = screen.gameObject().AddComponent<ui::ToggleGroup>();
@@ -254,7 +230,7 @@ void BuildShop(ui::CanvasGroup& canvas) {
 
     BuildInventory(*shop, *inventory, s);
     ui.inventoryPanel = inventory->m_InventoryUI.inventoryUIObject;
-    BuildPreview(*shop, root, *materials);
+    BuildPreview(*shop, *materials);
     screen.gameObject().SetActive(false);
 }
 

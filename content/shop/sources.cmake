@@ -1,3 +1,4 @@
 list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ShopHooksPrefab.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ShopPrefab.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ShopPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShopPreview.cpp)

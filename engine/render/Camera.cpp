@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
+#include "engine/render/CameraTarget.h"
 #include "engine/render/RenderWorld.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ Camera* Camera::main() {
     if (!world) return nullptr;
     Camera* first = nullptr;
     for (Camera* c : world->cameras()) {
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->isActiveAndEnabled() || c->GetComponent<CameraTarget>()) continue;
         if (c->CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }
@@ -52,10 +53,12 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 int Camera::pixelWidth() const {
+    if (const auto* target = GetComponent<CameraTarget>()) return std::max(1, target->width);
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::width()) * rect.width)));
 }
 
 int Camera::pixelHeight() const {
+    if (const auto* target = GetComponent<CameraTarget>()) return std::max(1, target->height);
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::height()) * rect.height)));
 }
 

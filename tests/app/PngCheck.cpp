@@ -1,5 +1,6 @@
-// png_check FILE [--colour RRGGBB --min-pixels N]: exits 0 when the PNG has more than one colour and, when
-// asked, at least N pixels within a small tolerance of the colour (the window demo's title text).
+// png_check FILE [--colour RRGGBB --min-pixels N --max-pixels M]: exits 0 when the PNG has more than one colour
+// and, when asked, at least N (and at most M) pixels within a small tolerance of the colour (the window demo's
+// title text, the shop preview's backdrop round its hero).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,14 +12,16 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: png_check FILE [--colour RRGGBB --min-pixels N]\n");
+        std::fprintf(stderr, "usage: png_check FILE [--colour RRGGBB --min-pixels N --max-pixels M]\n");
         return 2;
     }
     long want = -1;
     long minPixels = 1;
+    long maxPixels = -1;
     for (int i = 2; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--colour") == 0) want = std::strtol(argv[i + 1], nullptr, 16);
         if (std::strcmp(argv[i], "--min-pixels") == 0) minPixels = std::strtol(argv[i + 1], nullptr, 10);
+        if (std::strcmp(argv[i], "--max-pixels") == 0) maxPixels = std::strtol(argv[i + 1], nullptr, 10);
     }
     int w = 0, h = 0, n = 0;
     unsigned char* px = stbi_load(argv[1], &w, &h, &n, 3);
@@ -44,6 +47,10 @@ int main(int argc, char** argv) {
     }
     if (want >= 0 && matching < minPixels) {
         std::fprintf(stderr, "png_check: expected at least %ld pixels of #%06lx\n", minPixels, want);
+        return 1;
+    }
+    if (want >= 0 && maxPixels >= 0 && matching > maxPixels) {
+        std::fprintf(stderr, "png_check: expected at most %ld pixels of #%06lx\n", maxPixels, want);
         return 1;
     }
     return 0;
