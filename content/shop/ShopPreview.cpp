@@ -180,6 +180,7 @@ void BuildPreview(TaviroShop& shop, MaterialSetting& materials) {
 
     GameObject& bike = BuildBike(stand->transform());
     AddBikeRenderers(bike.transform(), updater->renderers);
+    materials.Dress(updater->renderers);
 
     GameObject* cam = GameObject::Create("PreviewCamera", &stand->transform());
     auto* camera = cam->AddComponent<Camera>();
