@@ -10,6 +10,7 @@
 #include "app/GlHandle.h"
 #include "app/ScreenEffectPass.h"
 #include "app/Shaders.h"
+#include "app/SurfaceColor.h"
 #include "app/ShadowPass.h"
 #include "app/SkyPass.h"
 #include "app/TextureCache.h"
@@ -104,14 +105,6 @@ void CountKinds(const engine::MeshDraw& d, const engine::Material& m, RenderStat
     const std::string& name = d.renderer->gameObject().name();
     if (m.name == "Figure" && name != "FarShape") ++stats.figureParts;
     else if (name.find("Tyre") != std::string::npos) ++stats.wheels;
-}
-
-// The main colour times the "_Tint" a material may carry (the cloak fades its model through it).
-Color SurfaceColor(const engine::Material& m) {
-    const Color c = m.color();
-    if (!m.HasProperty("_Tint")) return c;
-    const Color t = m.GetColor("_Tint");
-    return Color(c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a);
 }
 
 // One draw range of the effect buffer.

@@ -12,6 +12,7 @@
 #include "content/ContentRegistry.h"
 #include "content/city/CityLayout.h"
 #include "content/city/EnemyPrefabs.h"
+#include "core/SpawnPickupsOnDeath.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -95,6 +96,7 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     ai->bullet = {kEnemyTracerPrefab, BuildTracer};
     ai->bloodParticle = Blood();
     ai->bloodParticlePosition = &head->transform();
+    if (!kind.cop) root.AddComponent<SpawnPickupsOnDeath>();  // the designers' death hook of a gang member
     for (int g = 0; g < kind.guns; ++g) {
         const float side = kind.guns == 1 ? 0.45f : (g == 0 ? 0.45f : -0.45f);
         GameObject* weapon = Visual(PrimitiveType::Cube, "Gun", root.transform(), {side, 1.25f, 0.45f},

@@ -6,6 +6,7 @@
 #include "content/kit/UiKit.h"
 #include "core/GamePlayManager.h"
 #include "core/LocalGameManager.h"
+#include "core/NewVehicleCheck.h"
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/ButtonHandler.h"
@@ -82,7 +83,12 @@ void BuildGameplayCanvas(CanvasGroup& canvas) {
     carMask.SetActive(false);
     PromptButton("BikeToRobot", g, "ROBOT", {420, 120}, false);
     PromptButton("RobotToBike", g, "BIKE", {420, 120}, true);
-    PromptButton("RobotToFlying", g, "FLY", {280, 120}, true);
+    GameObject& fly = PromptButton("RobotToFlying", g, "FLY", {280, 120}, true);
+    // The flying car is the vehicle that comes new with the intro quest: its badge waits for it.
+    ui::Text& badge = MakeLabel("NewVehicleBadge", fly.transform(), "NEW", {50, 40}, {70, 30}, 18);
+    badge.color = colors::kAccent;
+    badge.raycastTarget = false;
+    badge.gameObject().AddComponent<NewVehicleCheck>();
     PromptButton("FlyingToRobot", g, "LAND", {280, 120}, false);
     PromptButton("RobotToCar", g, "CAR", {140, 120}, true);
     PromptButton("CarToRobot", g, "ROBOT", {420, 120}, false);

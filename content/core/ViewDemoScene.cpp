@@ -44,7 +44,10 @@ const bool character = ContentRegistry::AddPrefab({kCharacterPrefab, [](GameObje
     auto* cloak = root.AddComponent<Invisibility_Cloak>();
     cloak->characterGeometry = &normal;
     cloak->characterCloaked = &cloaked;
+    // The cloaked model wears the cloak's material, so its fading "_Tint" shows.
     cloak->cloakMaterial = std::make_shared<Material>("Cloak");
+    cloak->cloakMaterial->SetColor(Color(0.35f, 0.35f, 0.45f, 1));
+    cloaked.GetComponent<MeshRenderer>()->SetSharedMaterial(cloak->cloakMaterial);
 }});
 
 const bool camera = ContentRegistry::AddPrefab({kCameraPrefab, [](GameObject& root) {

@@ -12,7 +12,9 @@
 #include "content/kit/UiKit.h"
 #include "content/shop/ShopPrefab.h"
 #include "content/shop/ShopPreview.h"
+#include "core/DisableGPUIOnEnable.h"
 #include "core/HudPanelHandler.h"
+#include "core/ShopButtonState.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -118,6 +120,8 @@ UpgradesUI& MakeUpgrades(Transform& parent) {
 
 void BuildInventory(TaviroShop& shop, InGameInventory& inv, Transform& screen) {
     ui::Image& panel = MakePanel("InventoryPanel", screen, Color(0.05f, 0.06f, 0.1f, 0.97f));
+    // A full-screen overlay: the HUD steps aside while it is open.
+    panel.gameObject().AddComponent<DisableGPUIOnEnable>();
     Transform& t = panel.transform();
     MakeLabel("Title", t, "WEAPONS", {0, 320}, {600, 60}, 36);
     InventoryUI& ui = inv.m_InventoryUI;
@@ -180,6 +184,8 @@ void BuildShop(ui::CanvasGroup& canvas) {
     ui::Image& screen = MakePanel("ShopScreen", root.transform(), Color(0.08f, 0.1f, 0.16f, 1.0f));
     Transform& s = screen.transform();
     ui.shopUIParent = &screen.gameObject();
+    // The HUD's shop button shrinks away while the screen is up.
+    screen.gameObject().AddComponent<ShopButtonState>();
     ui.inGameInventory = inventory;
     MakeLabel("Title", s, "SHOP", {-520, 320}, {240, 60}, 40);
     ui.mainCategoryText = &MakeLabel("Category", s, "", {-260, 320}, {260, 50}, 28);

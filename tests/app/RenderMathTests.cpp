@@ -5,10 +5,12 @@
 
 #include "app/EffectGeometry.h"
 #include "app/ShadowPass.h"
+#include "app/SurfaceColor.h"
 #include "app/ViewMatrices.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "tests/engine/testing/World.h"
 
 namespace {
@@ -133,3 +135,16 @@ TEST(ShadowFitTest, SmallCameraMovesKeepTheMapOnWholeTexels) {
 }
 
 }  // namespace
+
+TEST(SurfaceColorTest, TheCloaksTintDarkensTheMainColourAndIsOptional) {
+    engine::Material plain;
+    plain.SetColor(engine::Color(0.4f, 0.6f, 0.8f, 1.0f));
+    EXPECT_EQ(app::SurfaceColor(plain), engine::Color(0.4f, 0.6f, 0.8f, 1.0f));
+    engine::Material cloak = plain;
+    cloak.SetColor("_Tint", engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    const engine::Color c = app::SurfaceColor(cloak);
+    EXPECT_FLOAT_EQ(c.r, 0.2f);
+    EXPECT_FLOAT_EQ(c.g, 0.3f);
+    EXPECT_FLOAT_EQ(c.b, 0.4f);
+    EXPECT_FLOAT_EQ(c.a, 1.0f);
+}

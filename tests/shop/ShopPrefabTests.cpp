@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/ContentRegistry.h"
 #include "content/shop/ShopPrefab.h"
 #include "content/shop/ShopPreview.h"
+#include "core/DisableGPUIOnEnable.h"
 #include "core/GlobalGameManager.h"
+#include "core/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/core/Scene.h"
@@ -189,6 +192,30 @@ TEST_F(ShopPrefabTest, ThePlayingHeroAndBikeWearThePersistentShopsSkinsAfterTheC
     shop->SubCategoryToggleClicked(1, true);
     shop->ShopButtonClicked(ShopButtonType::UNEQUIP);
     EXPECT_EQ(torso->sharedMaterial()->mainTexture(), "skins/hero_default");
+}
+
+TEST_F(ShopPrefabTest, TheScreenShrinksTheHudShopButtonAndTheInventoryStandsTheHudAside) {
+    GameObject* hud = GameObject::Create("HUD");
+    hud->SetActive(false);
+    auto* ui = hud->AddComponent<UIManager>();
+    GameObject* shopButton = GameObject::Create("Shop", &hud->transform());
+    ui->shopButton = shopButton;
+    hud->SetActive(true);
+    world.StepFrames(1);
+    std::vector<bool> overlay;
+    Subscription listen = DisableGPUIOnEnable::onDisableGPUIObjectEnabledEvent.Subscribe(
+        [&overlay](bool enabled) { overlay.push_back(enabled); });
+
+    shop->OpenShop();
+    EXPECT_EQ(shopButton->transform().localScale(), Vector3(0, 0, 0));
+    shop->ShopButtonClicked(ShopButtonType::CONTINUE);
+    EXPECT_EQ(shopButton->transform().localScale(), Vector3(1, 1, 1));
+    EXPECT_TRUE(overlay.empty()) << "the shop screen itself is not the inventory's overlay";
+
+    ASSERT_NE(shop->shopInventory, nullptr);
+    shop->shopInventory->OpenInventory();
+    shop->shopInventory->DisableInventory();
+    EXPECT_EQ(overlay, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
