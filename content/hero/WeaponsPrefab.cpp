@@ -50,6 +50,7 @@ const GunLook kGuns[] = {
     {"PS0", "Pistol", {0.06f, 0.12f, 0.3f}, Color(0.3f, 0.3f, 0.32f, 1.0f)},
     {"SG0", "Shotgun", {0.1f, 0.12f, 0.9f}, Color(0.35f, 0.22f, 0.12f, 1.0f)},
     {"RL0", "RocketLauncher", {0.18f, 0.18f, 1.1f}, Color(0.25f, 0.35f, 0.2f, 1.0f)},
+    {"SM0", "SMG", {0.07f, 0.14f, 0.45f}, Color(0.15f, 0.15f, 0.18f, 1.0f)},
 };
 
 void Mesh(GameObject& go, PrimitiveType type, const Color& color) {

@@ -1,7 +1,7 @@
 #pragma once
 // The hero's guns and what they need around them:
-// - AddWeapons (called by the hero prefab): a right-shoulder bone, the four weapons of assets/hero/weapons.json
-//   (rifle "RF0", pistol "PS0", shotgun "SG0", rocket launcher "RL0"), the shooter ability, the weapon
+// - AddWeapons (called by the hero prefab): a right-shoulder bone, the five guns of assets/hero/weapons.json
+//   (rifle "RF0", pistol "PS0", shotgun "SG0", rocket launcher "RL0", SMG "SM0"), the shooter ability, the weapon
 //   inventory and the HUD icon updater, bound to the controller's initialisation;
 // - the pooled "bullet_Trail" tracer, "Rpg" rocket and "explosion" effect;
 // - "TargetDummy": a practice target with a Health of 200 and a world-space health bar;

@@ -52,6 +52,7 @@ struct PreviewWeapon {
 const PreviewWeapon kWeapons[] = {
     {"BB0", "Bat", {0.07f, 0.07f, 0.8f}, Color(0.55f, 0.35f, 0.18f, 1.0f), true},
     {"PS0", "Pistol", {0.06f, 0.12f, 0.3f}, Color(0.3f, 0.3f, 0.32f, 1.0f), false},
+    {"SM0", "SMG", {0.07f, 0.14f, 0.45f}, Color(0.15f, 0.15f, 0.18f, 1.0f), false},
     {"SG0", "Shotgun", {0.1f, 0.12f, 0.9f}, Color(0.35f, 0.22f, 0.12f, 1.0f), false},
     {"RF0", "Rifle", {0.08f, 0.12f, 0.8f}, Color(0.2f, 0.2f, 0.22f, 1.0f), false},
 };

@@ -18,7 +18,7 @@ protected:
 
 TEST_F(WeaponsDocumentTest, TheGameDocumentHoldsTheFourWeaponsAndAShotgunFiresSeveralRays) {
     const QRV::WeaponsDocument doc = QRV::WeaponsDocument::Load();
-    for (const char* id : {"RF0", "PS0", "SG0", "RL0"}) EXPECT_NE(doc.Find(id), nullptr) << id;
+    for (const char* id : {"RF0", "PS0", "SG0", "RL0", "SM0"}) EXPECT_NE(doc.Find(id), nullptr) << id;
     QRV::RangedWeapon& shotgun = Gun();
     QRV::WeaponsDocument::Apply(*doc.Find("SG0"), shotgun);
     EXPECT_GT(shotgun.numOfBulletsPerShot, 1.0f);

@@ -120,7 +120,7 @@ TEST_F(ShopPrefabTest, ThePreviewHeroHoldsThePickedWeaponAndTheBikeStandsInForBi
         Cat category;
         const char* held;
         bool bike;
-    } cases[] = {{Cat::RIFLE, "RF0", false}, {Cat::MELEE, "BB0", false}, {Cat::PISTOL, "PS0", false},
+    } cases[] = {{Cat::RIFLE, "RF0", false}, {Cat::MELEE, "BB0", false}, {Cat::PISTOL, "PS0", false}, {Cat::SMG, "SM0", false},
                  {Cat::SHOTGUN, "SG0", false}, {Cat::MASK, "", false}, {Cat::VEHICLES, "", true}};
     for (const auto& c : cases) {
         shop->MainToggleClicked(c.category, true);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/storage/File.h"
+#include "hero/WeaponsDocument.h"
 #include "platform/serializer/ObjectSerializer.h"
 #include "shop/ShopCatalogue.h"
 #include "tests/engine/testing/World.h"
@@ -74,8 +75,11 @@ TEST_F(ShopTest, TheCatalogueIsInCategoryOrderAndSkipsBadEntries) {
 TEST_F(ShopTest, TheShippedCatalogueFollowsTheIndexRules) {
     const auto list = ShopCatalogue::Load("shop/catalogue");
     ASSERT_EQ(list.size(), 8u);
-    // The weapon items are the hero's own weapons (he has no melee weapon or SMG yet).
-    for (int c : {1, 3, 4, 5, 6, 7}) EXPECT_FALSE(list[c].items.empty()) << CategoryName(list[c].itemCategory);
+    for (int c = 0; c < 8; ++c) EXPECT_FALSE(list[c].items.empty()) << CategoryName(list[c].itemCategory);
+    // The weapon items are the hero's own weapons.
+    const QRV::WeaponsDocument weapons = QRV::WeaponsDocument::Load();
+    for (int c = 0; c < 5; ++c)
+        for (const ShopItem& item : list[c].items) EXPECT_NE(weapons.Find(item.id), nullptr) << item.id;
     for (std::size_t i = 0; i < list[6].items.size(); ++i)
         EXPECT_EQ(ShopIds::DigitAt(list[6].items[i].id, 2), static_cast<int>(i)) << list[6].items[i].id;
     for (std::size_t i = 0; i < list[7].items.size(); ++i)
