@@ -1,6 +1,7 @@
 // The scene-side pieces of the shop: the menu's and the city's hooks, the HUD image of the weapon in hand and
 // the wiring of the HUD buttons and the playing hero.
 #include "content/ContentRegistry.h"
+#include "content/hero/HeroPrefab.h"
 #include "content/kit/UiKit.h"
 #include "content/shop/ShopPrefab.h"
 #include "content/shop/ShopPreview.h"
@@ -81,8 +82,10 @@ void EquipHeroForShop(GameObject& hero, GameObject& playerManager) {
     auto* updater = holder->AddComponent<MaskAndSkinUpdater>();
     Transform* head = HeadOf(hero.transform());
     updater->faceProps = MakeFaceProps(head ? *head : hero.transform(), head ? kFaceOnHead : kFaceOnBody);
-    // The hero's suit and the bike he turns into wear the shop's shared skin materials.
-    if (Transform* figure = head ? hero.transform().Find("Model/Figure") : nullptr)
+    // The coat model's suit (the skins are drawn for it) and the bike he turns into wear the shop's shared skin
+    // materials; the other suits keep their own look and their own texture swap.
+    const bool coat = hero.name() == content::hero::kHeroPrefab;
+    if (Transform* figure = head && coat ? hero.transform().Find("Model/Figure") : nullptr)
         updater->renderers = SuitRenderers(*figure);
     auto* pm = playerManager.GetComponent<PlayerManager>();
     if (pm && pm->bike) AddBikeRenderers(pm->bike->transform(), updater->renderers);

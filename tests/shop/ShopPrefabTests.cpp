@@ -194,6 +194,20 @@ TEST_F(ShopPrefabTest, ThePlayingHeroAndBikeWearThePersistentShopsSkinsAfterTheC
     EXPECT_EQ(torso->sharedMaterial()->mainTexture(), "skins/hero_default");
 }
 
+TEST_F(ShopPrefabTest, AnotherSuitKeepsItsOwnLookButWearsTheMasks) {
+    GameObject* pmObject = GameObject::Create("PlayerManager");
+    pmObject->AddComponent<PlayerManager>();
+    GameObject* armour = GameObject::Create("HeroModel2");
+    BuildFigure(*GameObject::Create("Model", &armour->transform()), FigureModel::Load("models/hero_armour"));
+    MeshRenderer* torso = Part(*armour, std::string("Model/") + kFigureTorso);
+    ASSERT_NE(torso, nullptr);
+    const auto own = torso->sharedMaterial();
+    content::shop::EquipHeroForShop(*armour, *pmObject);
+    world.StepFrames(1);
+    EXPECT_EQ(torso->sharedMaterial(), own);
+    EXPECT_NE(armour->transform().Find("Model/Figure/Hips/Spine/Chest/Neck/Head/MSK0"), nullptr);
+}
+
 TEST_F(ShopPrefabTest, TheScreenShrinksTheHudShopButtonAndTheInventoryStandsTheHudAside) {
     GameObject* hud = GameObject::Create("HUD");
     hud->SetActive(false);
