@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 
 void AttackHintTrigger::OnTriggerEnter(engine::Collider& other) {
-    if (!other.CompareTag(TQConstants::PLAYER_TAG) || other.gameObject().name() != kHeroName) return;
+    if (!other.CompareTag(TQConstants::PLAYER_TAG) || other.gameObject().name() != heroName) return;
     const engine::GameObject* camera = tpsCameraController.get();
     if (!camera || !camera->activeSelf() || isComplete) return;
     if (engine::PlayerPrefs::GetInt(kIntroQuestPref, 0) != 0) return;

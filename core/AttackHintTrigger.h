@@ -1,6 +1,9 @@
 #pragma once
 // Near the home point: the first time the hero on foot walks in while his camera is live and before the intro
 // quest is done, the HUD's attack button pulses to 1.35 and back, 12 half-beats of 0.35 s, then sits at scale 1.
+// The hero is known by his object's name, `heroName`; the city sets it to its own hero's name.
+#include <string>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
@@ -14,6 +17,7 @@ public:
 
     engine::Ref<engine::GameObject> tpsCameraController;
     engine::Ref<engine::GameObject> attackBtn;
+    std::string heroName = kHeroName;
     bool isComplete = false;
 
     void OnTriggerEnter(engine::Collider& other) override;

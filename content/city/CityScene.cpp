@@ -17,6 +17,7 @@
 #include "content/city/CitySettings.h"
 #include "content/city/TrafficPrefabs.h"
 #include "content/core/GameplayCanvasPrefab.h"
+#include "content/core/AttackHintPrefab.h"
 #include "content/core/PersistentManagers.h"
 #include "content/core/PickupPrefabs.h"
 #include "content/hero/HeroControlsPrefab.h"
@@ -36,6 +37,7 @@
 #include "city/ArrowLookAtEnemy.h"
 #include "city/EnemyContainer.h"
 #include "city/HumanoidAi.h"
+#include "core/AttackHintTrigger.h"
 #include "core/GamePlayManager.h"
 #include "core/LocalGameManager.h"
 #include "core/PickItemManager.h"
@@ -166,6 +168,12 @@ void BuildCity() {
     // The hero's rope, flight and health controls, the player manager and the tween driver; crates near the start
     // to try the rope's drag on (the kerb cars below, tagged "TrafficCar", take it too).
     Place(std::string(hero::kTweenerPrefab));
+    // The first walk from the start toward the range pulses the attack button, before the intro quest is done.
+    auto& attackHint = *Place(std::string(core::kAttackHintPrefab)).GetComponent<AttackHintTrigger>();
+    attackHint.transform().SetPosition(home + Vector3(0.0f, 1.0f, 11.0f));
+    attackHint.heroName = player.name();
+    attackHint.tpsCameraController = &camera;
+    if (Transform* fire = gameplay.transform().Find("FireButton")) attackHint.attackBtn = &fire->gameObject();
     GameObject& heroControls = Place(std::string(hero::kHeroControlsPrefab));
     Transform* jump = gameplay.transform().Find("RobotUI/Jump");
     hero::WireHeroControls(player, camera, heroControls, playerManager, jump ? &jump->gameObject() : nullptr);

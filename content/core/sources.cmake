@@ -1,4 +1,5 @@
 list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AttackHintPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FloatingTextsPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameplayCanvasPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GiftPopupPrefab.cpp

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentRegistry.h"
+#include "core/AttackHintTrigger.h"
 #include "core/DebugAids.h"
 #include "core/DeviceSettings.h"
 #include "core/PedestrianAI.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/input/InputInjector.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "hero/PlayerManager.h"
 #include "platform/spline/SplineMove.h"
@@ -108,6 +110,24 @@ TEST_F(HelperScenesTest, CityWiresItsHelpers) {
         if (walker->gameObject().name().rfind("ParkWalker", 0) == 0) ++parkWalkers;
     EXPECT_EQ(parkWalkers, 2);
     EXPECT_EQ(FindObjectOfType<TestMenu>(true), nullptr);  // the debug aids stay out of the city
+}
+
+TEST_F(HelperScenesTest, TheCitysAttackHintPulsesTheFireButtonWhenItsHeroWalksToTheRange) {
+    engine::PlayerPrefs::SetInt(AttackHintTrigger::kIntroQuestPref, 0);
+    world.LoadScene(TQConstants::GAMEPLAY_SCENE_NAME);
+    world.StepFrames(1);
+    auto* hint = FindObjectOfType<AttackHintTrigger>();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->attackBtn && hint->tpsCameraController);
+    auto* manager = PlayerManager::instance.get();
+    ASSERT_TRUE(manager && manager->currentPlayer);
+    GameObject& hero = manager->currentPlayer->gameObject();
+    EXPECT_EQ(hint->heroName, hero.name());
+    EXPECT_FALSE(hint->isComplete) << "the start is clear of the hint";
+    hero.transform().SetPosition(hint->transform().position());
+    world.AdvanceSeconds(0.4f);
+    EXPECT_TRUE(hint->isComplete);
+    EXPECT_GT(hint->attackBtn->transform().localScale().x, 1.2f);
 }
 
 }  // namespace
