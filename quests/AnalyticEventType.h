@@ -1,3 +1,3 @@
 #pragma once
-// What a side quest reports when it changes: started, completed or failed.
-enum class AnalyticEventType { Started = 1, Completed = 2, Failed = 3 };
+// What a side quest reports when it changes: nothing, started, completed or failed.
+enum class AnalyticEventType { None = 0, Started = 1, Completed = 2, Failed = 3 };

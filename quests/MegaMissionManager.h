@@ -1,49 +1,41 @@
 #pragma once
-// The career level-mission chain. Until the quest subsystem lands: the static `megaMission` (set by the first
-// manager to start) and `StartMission`, which stores the callback, marks a mission running and records the
-// real time of the call; a second start while one runs logs and starts nothing.
-#include <algorithm>
+// The career level-mission chain of a scene (static `megaMission`, the first manager to start): a list of
+// mission slots, of which `currentMission` (the first when it wakes) runs the level's mission. The scene
+// manager starts it with its completion handler; a start while one runs only updates the time stamp.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Time.h"
+
+class MissionManager;
 
 class MegaMissionManager : public engine::MonoBehaviour {
 public:
     static inline engine::Ref<MegaMissionManager> megaMission;
 
-    std::function<void()> onMissionComplete;
-    bool missionRunning = false;
-    float missionStartTime = 0.0f;
-    std::optional<std::string> lastMissionType;
-    // The enemies of the current mission still standing.
-    std::vector<engine::Ref<engine::GameObject>> currentMissionEnemies;
+    std::vector<engine::Ref<MissionManager>> missions;
+    bool hasMission = false;
+    engine::Ref<MissionManager> currentMission;
+    std::function<void()> action;
+    std::vector<std::string> objectiveStartShooting, objectiveStartCarChase, objectiveEnd;
+    int missionIndex = 0;
+    float missionStartedTimeStamp = 0.0f;
 
-    void Start() override {
-        if (!megaMission) megaMission = this;
-    }
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
-    void StartMission(std::function<void()> callback, std::optional<std::string> missionType = std::nullopt) {
-        missionStartTime = engine::Time::realtimeSinceStartup();
-        if (missionType) {
-            lastMissionType = std::move(missionType);
-            return;
-        }
-        if (missionRunning) {
-            engine::Debug::Log("Already has a  mission");
-            return;
-        }
-        onMissionComplete = std::move(callback);
-        missionRunning = true;
-    }
-
-    void RemoveEnemyFromList(engine::GameObject& enemy) {
-        std::erase_if(currentMissionEnemies, [&](const engine::Ref<engine::GameObject>& e) { return e.get() == &enemy; });
-    }
+    void StartMission(std::function<void()> act, std::optional<std::string> missionType = std::nullopt);
+    void EndMission();
+    void OnMissionFail();
+    void SetPlayerInitialPosition();
+    void RemoveEnemyFromList(engine::GameObject& enemy);
+    void ClearPrevious() {}
+    // A draw 0..99 mapped to 1 (51 to 80 and 91 to 99) or 0.
+    int MissionNo();
+    static int MissionNoFor(int draw);
 };

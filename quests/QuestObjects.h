@@ -6,18 +6,23 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
+class QuestObject;
+
 class QuestObjects : public engine::MonoBehaviour {
 public:
     static inline engine::Ref<QuestObjects> Instance;
 
-    std::vector<engine::Ref<engine::GameObject>> questStartMarkers;
-    engine::Ref<engine::GameObject> newQuestIndicator;
+    std::vector<engine::Ref<QuestObject>> QuestObject_;
+    engine::Ref<engine::GameObject> newQuest;
 
     void Awake() override { Instance = this; }
-    // Shows every start marker and the new-quest indicator again.
-    void EnableAllObjects() {
-        for (const auto& marker : questStartMarkers)
-            if (engine::GameObject* go = marker.get()) go->SetActive(true);
-        if (engine::GameObject* indicator = newQuestIndicator.get()) indicator->SetActive(true);
+    void OnDestroy() override {
+        if (Instance.get() == this) Instance = nullptr;
     }
+    // Every start marker and the new-quest indicator shown, or all hidden.
+    void EnableAllObjects() { SetAll(true); }
+    void DisableAllObjects() { SetAll(false); }
+
+private:
+    void SetAll(bool active);
 };

@@ -1,11 +1,21 @@
 #pragma once
-// One side quest. Until the side quests land it keeps the quest-running flag and its object's activity;
-// the analytics events and the result panels come with them.
+// One side quest: its name in analytics, the object holding its zone, checkpoints or targets, and the
+// instruction shown when it starts. `SetActive` reports the change and shows or hides that object.
+// Choice: the record sits as a component on the quest's own object; with `QuestObject_` unset that object is
+// the one shown and hidden.
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 #include "quests/AnalyticEventType.h"
 
 class Quests : public engine::MonoBehaviour {
 public:
-    void SetActive(bool active, AnalyticEventType kind);
+    std::string AnalyticLog = "SpeedQ";
+    engine::Ref<engine::GameObject> QuestObject_;
+    std::string QuestInstruction;
+
+    void SetActive(bool active, AnalyticEventType type);
+    engine::GameObject* questObject() { return QuestObject_ ? QuestObject_.get() : &gameObject(); }
 };

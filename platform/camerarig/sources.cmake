@@ -1,4 +1,6 @@
 list(APPEND PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/FreeLookCamera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FreeLookCamera.h
   ${CMAKE_CURRENT_LIST_DIR}/VirtualCamera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VirtualCamera.h
 )

@@ -4,6 +4,8 @@ list(APPEND PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharacterMotor.h
   ${CMAKE_CURRENT_LIST_DIR}/GunSounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GunSounds.h
+  ${CMAKE_CURRENT_LIST_DIR}/HelicopterController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HelicopterController.h
   ${CMAKE_CURRENT_LIST_DIR}/ResetOnDeath.h
   ${CMAKE_CURRENT_LIST_DIR}/ThirdPersonCamera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ThirdPersonCamera.h

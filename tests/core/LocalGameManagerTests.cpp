@@ -278,7 +278,7 @@ TEST_F(CityTest, PointsCollectedCompletesTheMissionOnceFourSecondsLater) {
     auto* mission = engine::GameObject::Create("Mission")->AddComponent<SemiMission>();
     mission->totalPointToCollect = 1500;
     int completions = 0;
-    mission->completionCallback = [&] { ++completions; };
+    mission->callNextMissionOnCompletion = [&] { ++completions; };
     world.AdvanceSeconds(2.0f);
     city.manager->RegisterSemiMission(*mission);
     EXPECT_EQ(city.manager->totalPointToCollect, 1500);
