@@ -1,5 +1,6 @@
 #include "quests/MissionManager.h"
 
+#include "core/GlobalGameManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -17,7 +18,7 @@ const char* MissionManager::NameOf(MissionName name) {
 }
 
 SemiMission* MissionManager::LevelMission() const {
-    const int level = engine::PlayerPrefs::GetInt(kCurrentLevelPref, 0);
+    const int level = engine::PlayerPrefs::GetInt(GlobalGameManager::kCurrentLevelPref, 0);
     if (level < 0 || level >= static_cast<int>(semiMission.size())) return nullptr;
     return semiMission[static_cast<std::size_t>(level)].get();
 }
@@ -26,7 +27,7 @@ void MissionManager::Awake() {
     currentMission = LevelMission();
     if (!currentMission)
         engine::Debug::LogWarning("[quests] " + gameObject().name() + ": CurrentLevel " +
-                                  std::to_string(engine::PlayerPrefs::GetInt(kCurrentLevelPref, 0)) +
+                                  std::to_string(engine::PlayerPrefs::GetInt(GlobalGameManager::kCurrentLevelPref, 0)) +
                                   " has no level mission; the slot starts nothing");
 }
 

@@ -15,7 +15,6 @@ class SemiMission;
 class MissionManager : public engine::MonoBehaviour {
 public:
     enum class MissionName { Enemies = 0, Chase = 1, MissionReach = 2, MissionCapture = 3 };
-    static constexpr const char* kCurrentLevelPref = "CurrentLevel";
 
     std::vector<engine::Ref<SemiMission>> semiMission;
     std::vector<engine::Ref<SemiMission>> portMission;

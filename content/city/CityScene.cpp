@@ -29,7 +29,9 @@
 #include "content/shop/ShopPrefab.h"
 #include "content/quests/CareerQuests.h"
 #include "content/quests/OpenWorldQuests.h"
+#include "content/quests/LevelMissions.h"
 #include "content/quests/QuestGuidance.h"
+#include "content/quests/SideQuests.h"
 #include "content/services/AdPacingPrefabs.h"
 #include "content/services/PanelAdHooks.h"
 #include "content/sidegame/SecretModeHud.h"
@@ -237,6 +239,13 @@ void BuildCity() {
                      {player.GetComponent<QRV::CharacterInput>(), player.GetComponent<QRV::TaviroController>(),
                       player.GetComponent<QRV::KeepPlayerGrounded>()},
                      ui.robotUI.get());
+
+    // The side quests of free play and the career levels' missions.
+    Transform* pauseManager = hud.transform().Find("GamePlayManager");
+    quests::PlaceSideQuests(openWorldMode, layout, home, layout.landmarks.home.yaw,
+                            {&player, &camera, &gameplay, &quest, &vehicleHud,
+                             pauseManager ? &pauseManager->gameObject() : nullptr, &environment});
+    quests::PlaceLevelMissions(careerMode, layout, home, gameplay, &playerManager);
 
     // The quest rewards, the route line, the general dialogue and the maps.
     quests::PlaceQuestGuidance(layout, {&quest, &map,

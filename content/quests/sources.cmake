@@ -4,6 +4,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CareerQuests.h
   ${CMAKE_CURRENT_LIST_DIR}/FadeOverlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FadeOverlay.h
+  ${CMAKE_CURRENT_LIST_DIR}/LevelMissions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelMissions.h
   ${CMAKE_CURRENT_LIST_DIR}/NarrationClips.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NarrationClips.h
   ${CMAKE_CURRENT_LIST_DIR}/OpenWorldQuests.cpp
@@ -15,4 +17,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QuestMaps.h
   ${CMAKE_CURRENT_LIST_DIR}/QuestModesPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuestRewardsPrefab.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QuestRoutePrefab.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/QuestRoutePrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SideQuestHudPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SideQuests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SideQuests.h
+  ${CMAKE_CURRENT_LIST_DIR}/SideQuestWiring.cpp)
