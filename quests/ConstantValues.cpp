@@ -14,9 +14,11 @@ bool ConstantValues::HasTag(const engine::Collider& collider, const char* tag) {
 bool ConstantValues::IsPlayer(const engine::Collider& collider) {
     if (HasTag(collider, PlayerTag)) return true;
     const DriveVehicleScript* driver = DriveVehicleScript::Instance.get();
-    const engine::GameObject* car = driver ? driver->currentCar() : nullptr;
-    if (!car || !driver->isSeated()) return false;
-    for (const engine::Transform* t = &collider.transform(); t; t = t->parent())
-        if (&t->gameObject() == car) return true;
+    if (!driver || !driver->isSeated()) return false;
+    // Seated, the hero rides as a child of the car: the car is the collider's body (or object) above him.
+    const engine::Rigidbody* body = collider.attachedRigidbody();
+    const engine::Transform* car = body ? &body->transform() : &collider.transform();
+    for (const engine::Transform* t = driver->transform().parent(); t; t = t->parent())
+        if (t == car) return true;
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Tags the side quests compare: the player (on foot or in the driven car) and the flown quest helicopter.
 // Choice: the city tags only shooter cars "Player" while they are driven, so a collider of the car the hero
-// sits in also counts as the player's.
+// sits in (he rides as its child) also counts as the player's.
 namespace engine {
 class Collider;
 }

@@ -223,7 +223,13 @@ void QuestsManager::HideAllObjectives() {
 
 nlohmann::json QuestsManager::DumpState() const {
     auto active = [](const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); };
+    nlohmann::json shownCheckpoints = nlohmann::json::array();
+    for (const auto& cp : checkpoints) shownCheckpoints.push_back(active(cp));
+    nlohmann::json shownObjectives = nlohmann::json::array();
+    for (const auto& panel : objectivePanels) shownObjectives.push_back(active(panel));
     return {{"currentQuest", CurrentQuest},
+            {"introCheckpoints", shownCheckpoints},
+            {"objectives", shownObjectives},
             {"currentLog", CurrentLog},
             {"questActive", IsQuestActive},
             {"mostWantedOn", IsMostWantedQuestOn},
@@ -234,5 +240,9 @@ nlohmann::json QuestsManager::DumpState() const {
             {"completePanel", active(QuestCompletePanel)},
             {"failedPanel", active(QuestFailedPanel)},
             {"deathPanel", active(DeathPanel)},
-            {"speedText", SpeedText ? SpeedText->text : std::string()}};
+            {"speedText", SpeedText ? SpeedText->text : std::string()},
+            {"startingCar", active(startingCar) ? nlohmann::json::array({startingCar->transform().position().x,
+                                                                         startingCar->transform().position().y,
+                                                                         startingCar->transform().position().z})
+                                                : nlohmann::json()}};
 }

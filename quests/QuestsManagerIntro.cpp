@@ -209,8 +209,12 @@ void QuestsManager::IntroQuestCheckPoint(int step) {
     switch (step) {
     case 0:
         SetObjective(0, false);
+        // Held kinematic the car stops where it is; its speed is dropped too, so it does not roll on after.
         if (engine::GameObject* car = startingCar.get())
-            if (auto* body = car->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
+            if (auto* body = car->GetComponent<engine::Rigidbody>()) {
+                body->SetVelocity({0.0f, 0.0f, 0.0f});
+                body->SetIsKinematic(true);
+            }
         ENGINE_INVOKE(CarIsKinematicFalse, kCarStopSeconds);
         SetObjective(1, true);
         TurnOffCallerSubtitles();

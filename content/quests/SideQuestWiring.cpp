@@ -48,6 +48,7 @@ constexpr float kRouteMarkerAlong = -12.0f;
 constexpr float kRouteSpacing = 45.0f;
 constexpr float kIntoTheLane = 3.2f;
 constexpr float kCopAhead = 14.0f;
+constexpr float kOffTheKerb = 1.6f;
 constexpr float kHeliHeight = 18.0f;
 constexpr float kVoiceSeconds[kCallerLines] = {14.0f, 17.0f, 8.0f};
 
@@ -212,12 +213,14 @@ void PlaceSideQuests(GameObject& openWorldMode, const city::CityLayout& layout, 
     // The intro: the starting car at the kerb further on, the meeting point down the road, the caller and
     // the policeman on the sidewalk there.
     GameObject& intro = Place(kIntroQuestPrefab, &openWorldMode.transform());
-    const Pose carSpot = Spot(layout, home, kIntroCarAlong, homePose);
+    Pose carSpot = Spot(layout, home, kIntroCarAlong, homePose);
+    const Vector3 f = Forward(carSpot.yaw), r = Right(carSpot.yaw);
+    const float sidewalk = Vector3::Dot(home - carSpot.position, r) >= 0.0f ? 1.0f : -1.0f;
+    // Clear of the lamps and trees at the kerb, so it drives straight off.
+    carSpot.position = carSpot.position - r * (sidewalk * kOffTheKerb);
     GameObject& car = Place("ParkedTaxi", &openWorldMode.transform(), "IntroQuestCar");
     Put(car.transform(), carSpot.position, carSpot.yaw);
     m.startingCar = &car;
-    const Vector3 f = Forward(carSpot.yaw), r = Right(carSpot.yaw);
-    const float sidewalk = Vector3::Dot(home - carSpot.position, r) >= 0.0f ? 1.0f : -1.0f;
     const Pose meet = Spot(layout, carSpot.position + f * kDestinationAhead, 0.0f,
                            {carSpot.position + f * kDestinationAhead, carSpot.yaw});
     const Vector3 mf = Forward(meet.yaw), mr = Right(meet.yaw) * sidewalk;
@@ -228,8 +231,9 @@ void PlaceSideQuests(GameObject& openWorldMode, const city::CityLayout& layout, 
     const Vector3 callerAt = meet.position + mr * 4.5f + mf * 3.0f;
     const Vector3 copAt = callerAt + mf * kCopAhead;
     Put(*cps.Find("CopArea"), copAt, meet.yaw);
-    Put(*cps.Find("CopArea/CopTrigger"), copAt, meet.yaw);
-    Put(*cps.Find("BackAtCaller/PaidTrigger"), callerAt, meet.yaw);
+    // The on-foot triggers reach across the street, so the player finds them walking either side of it.
+    Put(*cps.Find("CopArea/CopTrigger"), copAt - mr * 4.5f, meet.yaw);
+    Put(*cps.Find("BackAtCaller/PaidTrigger"), callerAt - mr * 4.5f, meet.yaw);
     Put(*cps.Find("AtCar"), carSpot.position, carSpot.yaw);
     Put(*cps.Find("AtCar/CarTrigger"), carSpot.position, carSpot.yaw);
     GameObject* caller = Child(intro, "Caller");

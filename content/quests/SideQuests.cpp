@@ -174,9 +174,9 @@ void BuildIntroQuest(GameObject& root) {
     Trigger(IntroQuestCheckpoint::kGetOutCarTrigger, cps.Find("Destination"), {18.0f, 5.0f, 6.0f})
         .AddComponent<IntroQuestCheckpoint>();
     Trigger("CallerTrigger", cps.Find("Destination"), {16.0f, 4.0f, 30.0f}).AddComponent<IntroQuestCheckpoint>();
-    GameObject& copTrigger = Trigger("CopTrigger", cps.Find("CopArea"), {7.0f, 4.0f, 7.0f});
+    GameObject& copTrigger = Trigger("CopTrigger", cps.Find("CopArea"), {16.0f, 4.0f, 10.0f});
     copTrigger.AddComponent<IntroQuestCheckpoint>();
-    GameObject& paid = Trigger("PaidTrigger", cps.Find("BackAtCaller"), {7.0f, 4.0f, 7.0f});
+    GameObject& paid = Trigger("PaidTrigger", cps.Find("BackAtCaller"), {16.0f, 4.0f, 10.0f});
     paid.AddComponent<IntroQuestCheckpoint>();
     Trigger("CarTrigger", cps.Find("AtCar"), {6.5f, 3.0f, 7.5f}).AddComponent<IntroQuestCarCheckpoint>();
     for (const char* name : {"Destination", "BackAtCaller", "AtCar"}) cps.Find(name)->gameObject().SetActive(false);

@@ -80,7 +80,7 @@ protected:
 
     void SetUp() override { engine::Random::InitState(3); }
     void Start(int points, int level = 0) {
-        engine::PlayerPrefs::SetInt(MissionManager::kCurrentLevelPref, level);
+        engine::PlayerPrefs::SetInt(GlobalGameManager::kCurrentLevelPref, level);
         scene.Build(points);
         world.StepFrames(1);
         scene.chain->StartMission([this] { ++completions; });
@@ -174,7 +174,7 @@ TEST_F(LevelMissionTest, DebugKeysActOnlyWhileTesting) {
 }
 
 TEST_F(LevelMissionTest, TimedMissionCountsDownAndFailsOnceForTime) {
-    engine::PlayerPrefs::SetInt(MissionManager::kCurrentLevelPref, 1);
+    engine::PlayerPrefs::SetInt(GlobalGameManager::kCurrentLevelPref, 1);
     scene.Build(5);
     SemiMission* timed = scene.levels[1];
     timed->hasTimeLimit = true;
