@@ -295,7 +295,9 @@ void PlaceSideQuests(GameObject& openWorldMode, const city::CityLayout& layout, 
             if (auto* carTrigger = intro.GetComponentInChildren<IntroQuestCarCheckpoint>(true))
                 carTrigger->carDoorOpen = hand->m_inOutVehicleUI.getInVehicleBtn ? &hand->m_inOutVehicleUI.getInVehicleBtn->gameObject() : nullptr;
         }
-    if (w.vehicleHud) m.SpeedText = &kit::MakeLabel("SpeedText", w.vehicleHud->transform(), "", {470, 30}, {220, 44}, 30);
+    // The speed readout sits with the car controls, so it shows only while driving.
+    if (Transform* controls = w.vehicleHud ? w.vehicleHud->transform().Find("CarControls") : nullptr)
+        m.SpeedText = &kit::MakeLabel("SpeedText", *controls, "", {470, 30}, {220, 44}, 30);
 }
 
 }  // namespace content::quests
