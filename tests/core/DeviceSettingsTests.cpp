@@ -115,8 +115,9 @@ TEST(DebugLogsHandler, LogIsOffOutsideTheEditorAndOneCopyPersists) {
         engine::Debug::logEnabled = true;
         GameObject* later = comptest::Object("LogsAgain");
         later->AddComponent<DebugLogsHandler>();
+        const engine::Ref<GameObject> laterRef(later);
         world.StepFrames(2);
-        EXPECT_FALSE(engine::IsAlive(engine::Ref<GameObject>(later)));
+        EXPECT_FALSE(engine::IsAlive(laterRef));
         EXPECT_EQ(DebugLogsHandler::instance->gameObject().name(), "Logs");
         engine::Destroy(first);
         world.StepFrames(1);
