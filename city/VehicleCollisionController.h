@@ -1,9 +1,10 @@
 #pragma once
-// On a player vehicle: a tree or pole (tagged "treesandpoles") that the car drives into is pushed over and
-// left to reset itself once out of sight; one already knocked over is not pushed again until it has reset.
+// On a player vehicle: a pedestrian or enemy it hits faster than `minimumSpeedBeforeAddingForce` is knocked
+// down into a ragdoll, and a tree or pole (tagged "treesandpoles") that it drives into is pushed over and left
+// to reset itself once out of sight; one already knocked over is not pushed again until it has reset.
 // Choices:
-// - Pedestrians are knocked down by the ragdoll switch, which is not on the bodies yet: a pedestrian contact
-//   above `minimumSpeedBeforeAddingForce` does nothing here for now.
+// - The vehicle's speed at a contact is the speed of the contact before the step (the collision's relative
+//   velocity): the solver has already slowed the car when the callback runs.
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
@@ -26,4 +27,5 @@ public:
 
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnCollisionEnter(engine::Collision& collision) override;
 };

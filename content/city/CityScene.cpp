@@ -12,6 +12,7 @@
 #include "content/city/EnemyPrefabs.h"
 #include "content/city/HeroForCars.h"
 #include "content/city/KerbSpots.h"
+#include "content/city/MechPrefabs.h"
 #include "content/city/RewardVehiclePrefabs.h"
 #include "content/city/PolicePrefabs.h"
 #include "content/city/CitySettings.h"
@@ -232,6 +233,8 @@ void BuildCity() {
                         hud.transform().Find("GamePlayManager")
                             ? hud.transform().Find("GamePlayManager")->gameObject().GetComponent<GamePlayManager>()
                             : nullptr);
+
+    PlaceHeavyEnemies(layout, player.transform());
 
     GameObject& vehicleHud = Place("VehicleHud");
     GameObject& vehicleCamera = Place("VehicleCamera");

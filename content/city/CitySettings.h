@@ -41,7 +41,7 @@ struct CityCapacities {
     int trafficCars = 100;
     int pooledPedestrians = 150;
     int waypointPedestrians = 40;
-    int enemies = 30;
+    int enemies = 24;
     int police = 10;
     int weaponPickups = 6;
     int healthPickups = 6;

@@ -5,10 +5,12 @@
 // every spawn point of the layout's gang hangouts. Also "EnemyTracer", "EnemyContainer" and "EnemyArrow".
 #include "city/ArrowLookAtEnemy.h"
 #include "city/CustomBulletScript.h"
+#include "city/DestroyEnemy.h"
 #include "city/EnemyArrow.h"
 #include "city/EnemyContainer.h"
 #include "city/HumanoidAi.h"
 #include "city/MeleeAttackHitEffetAndParticles.h"
+#include "city/RagdollActivator.h"
 #include "content/ContentRegistry.h"
 #include "content/city/CityLayout.h"
 #include "content/city/EnemyPrefabs.h"
@@ -25,6 +27,7 @@
 #include "hero/I_Am_Enemy.h"
 #include "platform/hudmarker/HudMarkerTarget.h"
 #include "platform/questsync/DataSynchronizer.h"
+#include "platform/ragdoll/RagdollController.h"
 
 namespace content::city {
 namespace {
@@ -67,8 +70,19 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     capsule->SetRadius(0.4f);
     capsule->SetHeight(1.9f);
     capsule->SetCenter({0.0f, 0.95f, 0.0f});
-    Visual(PrimitiveType::Capsule, "Body", root.transform(), {0.0f, 0.8f, 0.0f}, {0.7f, 0.8f, 0.7f}, kind.shirt);
-    Visual(PrimitiveType::Sphere, "HeadShape", root.transform(), {0.0f, 1.75f, 0.0f}, {0.4f, 0.4f, 0.4f},
+    // The figure is the ragdoll's one bone: it goes limp when a car knocks the enemy down.
+    GameObject* figure = GameObject::Create("Figure", &root.transform());
+    Transform& look = figure->transform();
+    auto* limp = figure->AddComponent<CapsuleCollider>();
+    limp->SetRadius(0.4f);
+    limp->SetHeight(1.9f);
+    limp->SetCenter({0.0f, 0.95f, 0.0f});
+    limp->SetEnabled(false);
+    auto* bone = figure->AddComponent<Rigidbody>();
+    bone->SetMass(70.0f);
+    bone->SetIsKinematic(true);
+    Visual(PrimitiveType::Capsule, "Body", look, {0.0f, 0.8f, 0.0f}, {0.7f, 0.8f, 0.7f}, kind.shirt);
+    Visual(PrimitiveType::Sphere, "HeadShape", look, {0.0f, 1.75f, 0.0f}, {0.4f, 0.4f, 0.4f},
            {0.85f, 0.65f, 0.5f, 1.0f});
     GameObject* head = GameObject::Create("Head", &root.transform());
     head->transform().SetLocalPosition({0.0f, 1.7f, 0.3f});
@@ -99,7 +113,7 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     if (!kind.cop) root.AddComponent<SpawnPickupsOnDeath>();  // the designers' death hook of a gang member
     for (int g = 0; g < kind.guns; ++g) {
         const float side = kind.guns == 1 ? 0.45f : (g == 0 ? 0.45f : -0.45f);
-        GameObject* weapon = Visual(PrimitiveType::Cube, "Gun", root.transform(), {side, 1.25f, 0.45f},
+        GameObject* weapon = Visual(PrimitiveType::Cube, "Gun", look, {side, 1.25f, 0.45f},
                                     {0.1f, 0.12f, 0.5f}, {0.1f, 0.1f, 0.1f, 1.0f});
         GameObject* spawn = GameObject::Create("BulletSpawn", &weapon->transform());
         spawn->transform().SetLocalPosition({0.0f, 0.0f, 0.6f});
@@ -116,6 +130,11 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     auto* melee = root.AddComponent<MeleeAttackHitEffetAndParticles>();
     melee->bloodParticles = Blood();
     melee->clips = {AudioClip::Load("vehicle_collision")};
+    auto* ragdoll = root.AddComponent<ragdoll::RagdollController>();
+    ragdoll->bones = {&look};
+    auto* activator = root.AddComponent<RagdollActivator>();
+    activator->isEnemyAI = true;
+    activator->componentsToDisable = {ai, melee};
     if (kind.synchronizer) {
         auto* sync = root.AddComponent<questsync::DataSynchronizer>();
         sync->variableName = kind.type == HumanoidAi::HumanoidAIType::GANGSTER2 ? "KilledGangsters2" : "KilledGangsters";
@@ -142,7 +161,16 @@ void BuildArrow(GameObject& root) {
     root.AddComponent<ArrowLookAtEnemy>();
 }
 
-const bool registered = ContentRegistry::AddPrefab({kGangsterPrefab, [](GameObject& r) { BuildEnemy(r, kGangster); }}) &&
+// A gangster the traffic spawner sends into the street: it goes again once far from the player and unseen.
+void BuildStreetGangster(GameObject& root) {
+    BuildEnemy(root, kGangster);
+    auto* despawn = root.AddComponent<DestroyEnemy>();
+    despawn->human = true;
+    if (Transform* body = root.transform().Find("Figure/Body")) despawn->myBody = body->gameObject().GetComponent<MeshRenderer>();
+}
+
+const bool registered = ContentRegistry::AddPrefab({kStreetGangsterPrefab, BuildStreetGangster}) &&
+                        ContentRegistry::AddPrefab({kGangsterPrefab, [](GameObject& r) { BuildEnemy(r, kGangster); }}) &&
                         ContentRegistry::AddPrefab({kGangster2Prefab, [](GameObject& r) { BuildEnemy(r, kGangster2); }}) &&
                         ContentRegistry::AddPrefab({kLeaderPrefab, [](GameObject& r) { BuildEnemy(r, kLeader); }}) &&
                         ContentRegistry::AddPrefab({kPoliceOfficerPrefab, [](GameObject& r) { BuildEnemy(r, kPolice); }}) &&

@@ -6,6 +6,7 @@ inline constexpr const char* kGangsterPrefab = "Gangster";
 inline constexpr const char* kGangster2Prefab = "Gangster2";
 inline constexpr const char* kLeaderPrefab = "GangLeader";
 inline constexpr const char* kPoliceOfficerPrefab = "PoliceOfficer";
+inline constexpr const char* kStreetGangsterPrefab = "StreetGangster";
 inline constexpr const char* kEnemyTracerPrefab = "EnemyTracer";
 inline constexpr const char* kEnemyContainerPrefab = "EnemyContainer";
 inline constexpr const char* kEnemyArrowPrefab = "EnemyArrow";

@@ -163,6 +163,15 @@ void BuildCar(GameObject& root, const CarLook& look) {
     auto* impacts = root.AddComponent<VehicleCollisionController>();
     impacts->SetEnabled(false);
     car->componentsToEnable.emplace_back(impacts);
+    // A box just ahead of the bonnet: the car meets a pole in it before its body does, so the pole is loose
+    // by the time the car strikes it. Only switched on while driven, like the impacts it serves.
+    GameObject* front = GameObject::Create("ImpactTrigger", &root.transform());
+    front->transform().SetLocalPosition({0.0f, bodyY, halfL + 0.6f});
+    auto* frontBox = front->AddComponent<BoxCollider>();
+    frontBox->SetIsTrigger(true);
+    frontBox->SetSize({look.size.x + 0.2f, look.size.y, 1.4f});
+    frontBox->SetEnabled(false);
+    car->componentsToEnable.emplace_back(frontBox);
     const Vector3 wheelAt[4] = {{-halfW + 0.1f, kWheelRadius + 0.07f, halfL - 0.8f},
                                 {halfW - 0.1f, kWheelRadius + 0.07f, halfL - 0.8f},
                                 {-halfW + 0.1f, kWheelRadius + 0.07f, -halfL + 0.8f},

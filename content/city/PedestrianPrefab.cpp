@@ -4,6 +4,7 @@
 // beside it. It is built inactive: the spawner places it.
 #include "city/DestroyablePedestrian.h"
 #include "city/MeleeAttackHitEffetAndParticles.h"
+#include "city/RagdollActivator.h"
 #include "content/ContentRegistry.h"
 #include "content/city/TrafficPrefabs.h"
 #include "engine/anim/Animator.h"
@@ -21,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "hero/I_Am_NPC.h"
+#include "platform/ragdoll/RagdollController.h"
 #include "platform/traffic/PedestrianWalker.h"
 
 namespace content::city {
@@ -51,6 +53,15 @@ void BuildPedestrian(GameObject& root) {
     static const Color shirts[] = {{0.8f, 0.3f, 0.2f, 1.0f}, {0.2f, 0.5f, 0.8f, 1.0f}, {0.3f, 0.7f, 0.35f, 1.0f},
                                    {0.85f, 0.75f, 0.3f, 1.0f}, {0.55f, 0.35f, 0.7f, 1.0f}};
     GameObject* body = GameObject::Create("Body", &root.transform());
+    // The figure is the ragdoll's one bone: limp when a car knocks the pedestrian down.
+    auto* limp = body->AddComponent<CapsuleCollider>();
+    limp->SetRadius(0.35f);
+    limp->SetHeight(1.8f);
+    limp->SetCenter({0.0f, 0.9f, 0.0f});
+    limp->SetEnabled(false);
+    auto* bone = body->AddComponent<Rigidbody>();
+    bone->SetMass(60.0f);
+    bone->SetIsKinematic(true);
     FigureModel look = FigureModel::Load(builds[Random::Range(0, 3)]);
     look.torso = shirts[Random::Range(0, 5)];
     const FigureBuild figure = BuildFigure(*body, look);
@@ -74,7 +85,8 @@ void BuildPedestrian(GameObject& root) {
     agent->height = 1.8f;
     const int area = NavAreas::IndexOf(traffic::PedestrianWalker::kAreaName);
     if (area >= 0) agent->areaMask = 1 << area;
-    root.AddComponent<traffic::PedestrianWalker>()->agent = agent;
+    auto* walker = root.AddComponent<traffic::PedestrianWalker>();
+    walker->agent = agent;
     root.AddComponent<Animator>("animators/pedestrian");
     auto* death = root.AddComponent<AudioSource>();
     death->clip = AudioClip::Load(Random::value() < 0.5f ? "death_male_1" : "death_female_1");
@@ -88,6 +100,8 @@ void BuildPedestrian(GameObject& root) {
     melee->bloodParticles = Blood();
     melee->clips = {AudioClip::Load("vehicle_collision")};
     root.AddComponent<I_Am_NPC>()->DG = pedestrian;
+    root.AddComponent<ragdoll::RagdollController>()->bones = {&body->transform()};
+    root.AddComponent<RagdollActivator>()->componentsToDisable = {walker};
     root.SetActive(false);
 }
 

@@ -1,13 +1,17 @@
 // What stands at the city's "Tree" and "Pole" points along the sidewalks: a street tree (trunk and two
-// canopy shapes) and a street lamp (post, arm and lamp head). Scenery only: no colliders, as the markers
-// they replace had none. Both keep their point's tag, so a search by kind still finds them. Far from the
-// camera each draws as one shape: a city holds hundreds of them along its sidewalks.
+// canopy shapes) and a street lamp (post, arm and lamp head). Both are tagged "treesandpoles": a driven car
+// knocks them over, and they stand up again once the player is far and they are out of view. The trunk or
+// post is their one collider, on a kinematic body until knocked. Far from the camera each draws as one shape:
+// a city holds hundreds of them along its sidewalks.
 #include <map>
 #include <memory>
 #include <string>
 
 #include "content/ContentRegistry.h"
+#include "city/ResetPositionIfOutOfView.h"
 #include "content/city/CityLayout.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Material.h"
@@ -18,6 +22,8 @@ namespace content::city {
 namespace {
 
 using namespace engine;
+
+constexpr const char* kKnockOverTag = "treesandpoles";
 
 // Hundreds of these stand in a city: one material per colour for all of them.
 std::shared_ptr<Material> Paint(const char* name, const Color& colour, bool unlit = false) {
@@ -52,8 +58,20 @@ void FarShape(GameObject& root, PrimitiveType type, const Vector3& at, const Vec
     lod->switchDistance = distance;
 }
 
+void KnockOver(GameObject& root, float radius, float height, float mass) {
+    root.SetTag(kKnockOverTag);
+    auto* trunk = root.AddComponent<CapsuleCollider>();
+    trunk->SetRadius(radius);
+    trunk->SetHeight(height);
+    trunk->SetCenter({0.0f, height * 0.5f, 0.0f});
+    auto* body = root.AddComponent<Rigidbody>();
+    body->SetMass(mass);
+    body->SetIsKinematic(true);
+    root.AddComponent<ResetPositionIfOutOfView>();
+}
+
 void BuildTree(GameObject& root) {
-    root.SetTag(kinds::kTree);
+    KnockOver(root, 0.3f, 5.0f, 60.0f);
     const auto canopy = Paint("TreeCanopy", {0.2f, 0.45f, 0.18f, 1.0f});
     Part(root, PrimitiveType::Cylinder, "Trunk", {0.0f, 1.4f, 0.0f}, {0.28f, 1.4f, 0.28f},
          Paint("TreeTrunk", {0.36f, 0.25f, 0.16f, 1.0f}), false);
@@ -65,7 +83,7 @@ void BuildTree(GameObject& root) {
 
 // The point faces the road (+Z of the instance), so the arm reaches out over the kerb.
 void BuildPole(GameObject& root) {
-    root.SetTag(kinds::kPole);
+    KnockOver(root, 0.2f, 5.6f, 40.0f);
     const auto metal = Paint("LampPost", {0.22f, 0.24f, 0.26f, 1.0f});
     Part(root, PrimitiveType::Cylinder, "Post", {0.0f, 2.75f, 0.0f}, {0.14f, 2.75f, 0.14f}, metal, false);
     Part(root, PrimitiveType::Cube, "Arm", {0.0f, 5.45f, 0.6f}, {0.08f, 0.08f, 1.2f}, metal, false);

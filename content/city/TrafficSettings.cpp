@@ -36,6 +36,8 @@ void ReadTraffic(const nlohmann::json& j, TrafficSettings& s) {
     TRAFFIC_FIELD(navSampleDistance);
     TRAFFIC_FIELD(carHealth);
     TRAFFIC_FIELD(cruiseSpeed);
+    TRAFFIC_FIELD(streetEnemies);
+    TRAFFIC_FIELD(streetEnemyInterval);
 #undef TRAFFIC_FIELD
 }
 
@@ -64,6 +66,8 @@ void TrafficSettings::ClampTo(const CityLayout& layout) {
     ClampValue(navSampleDistance, 0.5f, 250.0f, "navSampleDistance");
     ClampValue(carHealth, 1.0f, 100000.0f, "carHealth");
     ClampValue(cruiseSpeed, 0.0f, 40.0f, "cruiseSpeed");
+    ClampValue(streetEnemies, 0, 30, "streetEnemies");
+    ClampValue(streetEnemyInterval, 0.1f, 60.0f, "streetEnemyInterval");
 }
 
 }  // namespace content::city

@@ -20,6 +20,8 @@ struct TrafficSettings {
     float navSampleDistance = 125.0f;
     float carHealth = 50.0f;
     float cruiseSpeed = 9.0f;
+    int streetEnemies = 6;
+    float streetEnemyInterval = 2.0f;
 
     static TrafficSettings FromJson(std::string_view text);
     static TrafficSettings Load(std::string_view assetName = "city/traffic");

@@ -4,6 +4,7 @@
 #include "content/ContentRegistry.h"
 #include "content/core/PickupPrefabs.h"
 #include "content/city/CityLayout.h"
+#include "content/city/EnemyPrefabs.h"
 #include "content/city/TrafficPrefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -54,6 +55,9 @@ traffic::TrafficSpawner& WireTraffic(GameObject& camera, Transform& player, cons
     spawner->pedestrianPool.reserve(static_cast<std::size_t>(settings.pedestrians));
     for (int i = 0; i < settings.pedestrians; ++i)
         spawner->pedestrianPool.emplace_back(&Place(kPedestrianPrefab, &pedestrians, "Pedestrian " + std::to_string(i)));
+    spawner->maxEnemies = settings.streetEnemies;
+    spawner->enemyInterval = settings.streetEnemyInterval;
+    if (std::optional<Prefab> enemy = PrefabRegistry::Find(kStreetGangsterPrefab)) spawner->enemyTemplates.push_back(*enemy);
     if (playerManager) playerManager->trafficSpawner = &spawnerObject.transform();
     return *spawner;
 }

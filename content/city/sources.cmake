@@ -13,6 +13,13 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CityStreets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnemyPrefabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EnemyPrefabs.h
+  ${CMAKE_CURRENT_LIST_DIR}/MechHitRelay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MechHitRelay.h
+  ${CMAKE_CURRENT_LIST_DIR}/MechPrefabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MechPrefabs.h
+  ${CMAKE_CURRENT_LIST_DIR}/MechShell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MechShell.h
+  ${CMAKE_CURRENT_LIST_DIR}/BreakablePropPrefabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroForCars.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroForCars.h
   ${CMAKE_CURRENT_LIST_DIR}/KerbSpots.cpp

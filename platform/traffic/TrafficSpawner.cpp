@@ -48,6 +48,30 @@ void TrafficSpawner::Update() {
         pedestrianTimer_ = pedestrianInterval;
         RefillPedestrians();
     }
+    if (maxEnemies > 0 && !enemyTemplates.empty()) {
+        enemyTimer_ -= dt;
+        if (enemyTimer_ <= 0.0f) {
+            enemyTimer_ = enemyInterval;
+            SpawnStreetEnemy();
+        }
+    }
+}
+
+engine::GameObject* TrafficSpawner::SpawnStreetEnemy() {
+    TrafficManager* manager = TrafficManager::instance.get();
+    if (!manager || manager->liveEnemies >= maxEnemies || enemyTemplates.empty()) return nullptr;
+    const int area = engine::NavAreas::IndexOf(kPedestrianArea);
+    if (area < 0) return nullptr;
+    const engine::Vector3 probe = transform().position() + engine::Random::insideUnitSphere() * kPlacementRadius;
+    engine::NavMeshHit hit;
+    if (!engine::NavMesh::SamplePosition(probe, hit, navSampleDistance, 1 << area)) return nullptr;
+    const engine::Vector3 d = hit.position - transform().position();
+    if (engine::Vector3(d.x, 0.0f, d.z).magnitude() < minSpawnDistance || InView(hit.position)) return nullptr;
+    const auto& prefab =
+        enemyTemplates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(enemyTemplates.size())))];
+    engine::GameObject* enemy = engine::Instantiate(prefab, hit.position, engine::Quaternion::identity);
+    if (enemy) ++manager->liveEnemies;
+    return enemy;
 }
 
 int TrafficSpawner::LiveCars() const {

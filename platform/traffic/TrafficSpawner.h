@@ -7,6 +7,9 @@
 //   whose object went inactive without the spawner (a wreck) is forgotten, not reused.
 // - Cars are placed a few per tick (`carsPerTick`) so a fresh scene fills up over its first seconds.
 // - A missing health pickup template spawns nothing; the kill count still restarts.
+// - Street enemies are copies of `enemyTemplates`, placed like pedestrians but out of view and no nearer than
+//   `minSpawnDistance`, while the manager counts fewer than `maxEnemies`; the copy's own despawner lowers the
+//   count when it goes.
 #include <memory>
 #include <vector>
 
@@ -43,12 +46,19 @@ public:
     float navSampleDistance = 125.0f;
     engine::Prefab healthPickup;
 
+    // --- street enemies ---
+    std::vector<engine::Prefab> enemyTemplates;
+    int maxEnemies = 0;
+    float enemyInterval = 2.0f;
+
     void Start() override;
     void Update() override;
 
     // Places a pooled pedestrian on the "Pedestrian" area near the spawner; the flag is not used. Nothing
     // happens without a navigation point or with a "Human" or "Vehicle" collider within 25 units of it.
     bool CeateAIHuman(engine::GameObject& human, bool flag);
+    // One try at a street enemy; the new copy, or null when none was placed.
+    engine::GameObject* SpawnStreetEnemy();
     // Counts a kill; every third one drops a copy of the health pickup 1 unit above `where`.
     void NpcKilled(engine::Transform& where);
 
@@ -68,6 +78,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> parked_;  // cars the spawner put away, ready again
     float carTimer_ = 0.0f;
     float pedestrianTimer_ = 0.0f;
+    float enemyTimer_ = 0.0f;
     int kills_ = 0;
 };
 

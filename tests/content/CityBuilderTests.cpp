@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "city/ResetPositionIfOutOfView.h"
 #include "content/city/CityBuilder.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/CityMap.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -157,17 +159,18 @@ TEST_F(CityBuilderTest, AKindWithAPrefabGetsItAndOneWithoutGetsANamedTaggedMarke
     EXPECT_EQ(signal->layer(), engine::LayerMask::NameToLayer("TrafficLight"));
 }
 
-TEST_F(CityBuilderTest, TreesAndLampsStandAtTheirPointsKeepTheirTagsAndBlockNothing) {
+TEST_F(CityBuilderTest, TreesAndLampsStandAtTheirPointsReadyToBeKnockedOver) {
     Build();
-    for (const char* kind : {kinds::kTree, kinds::kPole}) {
-        SCOPED_TRACE(kind);
-        const auto placed = GameObject::FindGameObjectsWithTag(kind);
-        ASSERT_GT(layout.CountOf(kind), 0);
-        EXPECT_EQ(static_cast<int>(placed.size()), layout.CountOf(kind));
-        for (GameObject* go : placed) {
-            EXPECT_NE(go->GetComponentInChildren<engine::MeshRenderer>(), nullptr) << "drawn, not a bare marker";
-            EXPECT_EQ(go->GetComponentInChildren<engine::Collider>(), nullptr) << "scenery the traffic passes";
-        }
+    const auto placed = GameObject::FindGameObjectsWithTag("treesandpoles");
+    ASSERT_GT(layout.CountOf(kinds::kTree), 0);
+    ASSERT_GT(layout.CountOf(kinds::kPole), 0);
+    EXPECT_EQ(static_cast<int>(placed.size()), layout.CountOf(kinds::kTree) + layout.CountOf(kinds::kPole));
+    for (GameObject* go : placed) {
+        EXPECT_NE(go->GetComponentInChildren<engine::MeshRenderer>(), nullptr) << "drawn, not a bare marker";
+        auto* body = go->GetComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_TRUE(body->isKinematic()) << "standing until a car knocks it";
+        EXPECT_NE(go->GetComponent<ResetPositionIfOutOfView>(), nullptr);
     }
 }
 
@@ -181,9 +184,15 @@ TEST_F(CityBuilderTest, TreesAndLampsDrawOneShapeOnlyFarFromTheCamera) {
         const char* kind;
         float near, far;
     };
-    for (const Case& c : {Case{kinds::kTree, 60.0f, 80.0f}, Case{kinds::kPole, 35.0f, 55.0f}}) {
+    // Both kinds carry the knock-over tag; a tree has a canopy, a lamp a post.
+    const auto byPart = [](const char* part) -> GameObject* {
+        for (GameObject* go : GameObject::FindGameObjectsWithTag("treesandpoles"))
+            if (go->transform().Find(part)) return go;
+        return nullptr;
+    };
+    for (const Case& c : {Case{"Canopy", 60.0f, 80.0f}, Case{"Post", 35.0f, 55.0f}}) {
         SCOPED_TRACE(c.kind);
-        GameObject* thing = GameObject::FindWithTag(c.kind);
+        GameObject* thing = byPart(c.kind);
         ASSERT_NE(thing, nullptr);
         engine::Transform* shape = thing->transform().Find("FarShape");
         ASSERT_NE(shape, nullptr);

@@ -165,7 +165,7 @@ TEST(CityGeneratorTest, TheFullCityHoldsThePopulationsAndPlacesEveryLandmarkAndA
     EXPECT_TRUE(lines.empty()) << "the default city fits without a complaint: " << lines.front().text;
     EXPECT_EQ(l.trafficCarCapacity, 100);
     EXPECT_EQ(l.pedestrianCapacity, 190);
-    EXPECT_EQ(l.enemyCapacity, 30);
+    EXPECT_EQ(l.enemyCapacity, 24);
     EXPECT_EQ(l.policeCapacity, 10);
     EXPECT_EQ(l.anchors.size(), s.questAnchors.size());
     for (const char* kind : {kinds::kHomePoint, kinds::kHospitalRespawn, kinds::kAeroplane, kinds::kGunStand})

@@ -103,7 +103,7 @@ TEST(CitySettingsTest, TheShippedCityReadsWithoutAComplaint) {
     EXPECT_TRUE(engine::Debug::EndCapture().empty());
     EXPECT_EQ(s.capacities.trafficCars, 100);
     EXPECT_EQ(s.capacities.pooledPedestrians, 150);
-    EXPECT_EQ(s.capacities.enemies, 30);
+    EXPECT_EQ(s.capacities.enemies, 24);
     EXPECT_EQ(s.capacities.police, 10);
 }
 

@@ -21,13 +21,13 @@ public:
     ThinCity(const std::filesystem::path& dir, int cars, int pedestrians, int enemies) : root_(dir / "assets") {
         std::filesystem::copy(ROOFTOP_ASSET_DIR, root_, std::filesystem::copy_options::recursive);
         std::ofstream(root_ / "city" / "traffic.json", std::ios::trunc)
-            << "{\"cars\": " << cars << ", \"pedestrians\": " << pedestrians << "}";
+            << "{\"cars\": " << cars << ", \"pedestrians\": " << pedestrians << ", \"streetEnemies\": 0}";
         const std::filesystem::path layout = root_ / "city" / "openworld1.json";
         std::ifstream in(layout);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         in.close();
         const std::string perHangout = std::to_string(enemies < 5 ? enemies : 5);
-        for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"enemies\": 30",
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"enemies\": 24",
                                                                            "\"enemies\": " + std::to_string(enemies)},
                                        {"\"enemiesPerHangout\": 5", "\"enemiesPerHangout\": " + perHangout},
                                        {"\"waypointPedestrians\": 40", "\"waypointPedestrians\": 0"}})
