@@ -25,7 +25,7 @@ GameObject* Shape(PrimitiveType type, const char* name, Transform& parent, const
     GameObject* go = CreatePrimitive(type, name, &parent);
     go->transform().SetLocalPosition(at);
     go->transform().SetLocalScale(scale);
-    if (auto* c = go->GetComponent<Collider>()) c->SetEnabled(keepCollider);
+    if (keepCollider && !go->GetComponent<Collider>()) go->AddComponent<BoxCollider>();
     if (auto* m = go->GetComponent<MeshRenderer>()) m->material().SetColor(colour);
     return go;
 }
