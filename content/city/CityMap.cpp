@@ -9,6 +9,7 @@
 #include "city/TrafficLights.h"
 #include "city/WantedLevelManager.h"
 #include "city/HumanoidAi.h"
+#include "city/MechEnemyAi.h"
 #include "core/LocalGameManager.h"
 #include "core/TQConstants.h"
 #include "engine/core/GameObject.h"
@@ -40,6 +41,10 @@ void AddStreetLife(nlohmann::json& out) {
     for (const HumanoidAi* enemy : engine::FindObjectsOfType<HumanoidAi>())
         if (!enemy->isDead) ++liveEnemies;
     out["liveEnemies"] = liveEnemies;
+    int liveMechs = 0;
+    for (const MechEnemyAi* mech : engine::FindObjectsOfType<MechEnemyAi>())
+        if (mech->modelType == MechEnemyAi::ModelType::mech && mech->isAlive) ++liveMechs;
+    out["liveMechs"] = liveMechs;
     const LocalGameManager* scene = LocalGameManager::instance.get();
     out["totalEnemiesKilled"] = scene ? scene->totalEnemiesKilled : 0;
 }
