@@ -138,6 +138,7 @@ void BuildCity() {
     GameObject& weaponButtons = Place(std::string(hero::kWeaponButtonsPrefab), &gameplay.transform());
     hero::WireWeaponButtons(player, weaponButtons);
     GameObject& powerButtons = Place(std::string(hero::kPowerButtonsPrefab), &gameplay.transform());
+    PlaceCrossHair(gameplay.transform());
     ui.gpCanvasGroups = {Canvas(gameplay), Canvas(questManager), Canvas(questManagerCM)};
     ui.questMachineCanvas = Canvas(quest);
     ui.secretModeCanvasGroup = Canvas(secretMode);

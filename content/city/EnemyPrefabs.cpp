@@ -14,6 +14,7 @@
 #include "content/ContentRegistry.h"
 #include "content/city/CityLayout.h"
 #include "content/city/EnemyPrefabs.h"
+#include "content/kit/UiKit.h"
 #include "core/SpawnPickupsOnDeath.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -24,6 +25,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "hero/I_Am_Enemy.h"
 #include "platform/hudmarker/HudMarkerTarget.h"
 #include "platform/questsync/DataSynchronizer.h"
@@ -123,6 +128,22 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
         ai->bulletSpwnPoint.emplace_back(&spawn->transform());
         ai->muzzleFlash.emplace_back(&flash->transform());
     }
+    // The health bar over the head: a world-space slider the enemy fills with its health.
+    GameObject* canvas = GameObject::CreateWith<ui::RectTransform>("HealthBar", &root.transform());
+    canvas->AddComponent<ui::Canvas>()->renderMode = ui::RenderMode::WorldSpace;
+    canvas->transform().SetLocalPosition({0.0f, 2.15f, 0.0f});
+    canvas->transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    kit::MakeRect("Back", canvas->transform(), {0, 0}, {90, 10}).gameObject().AddComponent<ui::Image>()->color =
+        Color(0.1f, 0.1f, 0.1f, 0.8f);
+    ui::RectTransform& fill = kit::MakeRect("Fill", canvas->transform(), {0, 0}, {90, 10});
+    auto* fillImage = fill.gameObject().AddComponent<ui::Image>();
+    fillImage->color = Color(0.85f, 0.15f, 0.1f, 1.0f);
+    fillImage->raycastTarget = false;
+    auto* slider = canvas->AddComponent<ui::Slider>();
+    slider->fillRect = &fill;
+    slider->SetInteractable(false);
+    ai->healthSlider = slider;
+    ai->bar = canvas;
     GameObject* arrow = Visual(PrimitiveType::Cube, "Arrow", root.transform(), {0.0f, 2.4f, 0.0f},
                                {0.25f, 0.25f, 0.25f}, {0.9f, 0.1f, 0.1f, 1.0f});
     arrow->AddComponent<EnemyArrow>();

@@ -1,5 +1,10 @@
 #pragma once
 // The city's gunmen and what goes with them (prefabs of content/city).
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace content::city {
 
 inline constexpr const char* kGangsterPrefab = "Gangster";
@@ -11,5 +16,9 @@ inline constexpr const char* kEnemyTracerPrefab = "EnemyTracer";
 inline constexpr const char* kEnemyContainerPrefab = "EnemyContainer";
 inline constexpr const char* kEnemyArrowPrefab = "EnemyArrow";
 inline constexpr const char* kEnemyTag = "Enemy";
+inline constexpr const char* kCrossHairName = "CrossHair";
+
+// The HUD's crosshair, pulsing on every shot of the hero's gun, in the middle of `canvas`.
+engine::GameObject& PlaceCrossHair(engine::Transform& canvas);
 
 }  // namespace content::city

@@ -20,6 +20,7 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MechShell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MechShell.h
   ${CMAKE_CURRENT_LIST_DIR}/BreakablePropPrefabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CrossHairPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroForCars.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroForCars.h
   ${CMAKE_CURRENT_LIST_DIR}/KerbSpots.cpp

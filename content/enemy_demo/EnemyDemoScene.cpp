@@ -27,6 +27,7 @@ void BuildEnemyDemo() {
     hero::WireHeroControls(player, street.camera, Place(std::string(hero::kHeroControlsPrefab)), street.playerManager,
                            nullptr);
     Place("Messages");
+    city::PlaceCrossHair(street.gameplay.transform());
 
     for (int i = 0; i < 3; ++i) {
         GameObject& gangster = Place(city::kGangsterPrefab, nullptr, "Gangster " + std::to_string(i + 1));
