@@ -14,6 +14,7 @@ void DestroyablePedestrian::Awake() {
     if (!animator) animator = gameObject().GetComponent<engine::Animator>();
     if (!m_NavMesh) m_NavMesh = Root().GetComponent<engine::NavMeshAgent>();
     if (!meleeEffects) meleeEffects = gameObject().GetComponent<MeleeAttackHitEffetAndParticles>();
+    RegisterMessage<shooter_kit::HitInfo>("OnHit", [this](const shooter_kit::HitInfo& record) { OnHit(record); });
 }
 
 void DestroyablePedestrian::Start() {

@@ -23,6 +23,7 @@ void HumanoidAi::Awake() {
     if (!m_DataSynchronizer) m_DataSynchronizer = gameObject().GetComponent<questsync::DataSynchronizer>();
     if (!meleeEffects) meleeEffects = gameObject().GetComponent<MeleeAttackHitEffetAndParticles>();
     RegisterMessage<int>("TakeDamage", [this](int amount) { TakeDamage(amount); });
+    RegisterMessage<shooter_kit::HitInfo>("OnHit", [this](const shooter_kit::HitInfo& record) { OnHit(record); });
 }
 
 void HumanoidAi::OnEnable() {

@@ -6,6 +6,7 @@
 #include "city/CarControlsBtnHandlers.h"
 #include "city/CopCarTarget.h"
 #include "city/DriveVehicleScript.h"
+#include "city/QuestDriveableVehicleTrigger.h"
 #include "city/WantedLevelManager.h"
 #include "core/GlobalGameManager.h"
 #include "core/Singleton.h"
@@ -85,6 +86,8 @@ void PlayerManager::OnEnable() {
         this, [this](QuestScript* quest) { ResetControllers(quest); });
     pathStarted_ = mapPathCreator::pathCalculationStartedEvent.Subscribe(
         this, [this](bool started, engine::LineRenderer* line) { RotateRobotTowardsPath(started, line); });
+    questCarTrigger_ = QuestDriveableVehicleTrigger::playerInVehicleTriggerEvent.Subscribe(
+        this, [this](bool inTrigger, Transform* vehicle) { DisableRobotMovement(inTrigger, vehicle); });
 }
 
 void PlayerManager::OnDisable() {
@@ -92,6 +95,7 @@ void PlayerManager::OnDisable() {
     questComplete_.Reset();
     careerQuestComplete_.Reset();
     pathStarted_.Reset();
+    questCarTrigger_.Reset();
 }
 
 void PlayerManager::Start() {

@@ -189,6 +189,7 @@ private:
     engine::Subscription questComplete_;
     engine::Subscription careerQuestComplete_;
     engine::Subscription pathStarted_;
+    engine::Subscription questCarTrigger_;
     // The open-world continue button's route-turn listener, removed after its first run.
     engine::Action<>::ListenerId routeListener_ = 0;
 };

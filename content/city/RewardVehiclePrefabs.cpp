@@ -194,6 +194,16 @@ void PlaceRewardVehicles(const CityLayout& layout, const Vector3& home, GameObje
     for (std::size_t i = 0; i < 3 && i < kerb.size(); ++i)
         Place(kerbCars[i]).transform().SetPositionAndRotation(kerb[i].position,
                                                               Quaternion::Euler(0.0f, kerb[i].yaw, 0.0f));
+    // The quest car waits by the kerb as an ordinary car: its quest trigger off, its own door trigger on, until a
+    // quest lights it up.
+    if (kerb.size() > 3) {
+        GameObject& questCar = Place(kQuestCarPrefab);
+        questCar.transform().SetPositionAndRotation(kerb[3].position, Quaternion::Euler(0.0f, kerb[3].yaw, 0.0f));
+        if (auto* quest = questCar.GetComponent<QuestDriveableVehicle>()) {
+            if (quest->questDriveableVehicleTriggerScript) quest->questDriveableVehicleTriggerScript->SetActive(false);
+            if (quest->defaultHandleTrigger) quest->defaultHandleTrigger->SetActive(true);
+        }
+    }
     const Vector3 patrols[] = {{12.0f, 0.0f, 26.0f}, {-12.0f, 0.0f, 26.0f}, {0.0f, 0.0f, 34.0f}};
     for (int i = 0; i < 3; ++i)
         Place(kPatrolEnemyPrefab, nullptr, "PatrolEnemy " + std::to_string(i + 1)).transform().SetPosition(home + patrols[i]);

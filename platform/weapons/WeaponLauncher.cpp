@@ -17,7 +17,7 @@ bool WeaponLauncher::Shoot(int index) {
     const LauncherWeapon& weapon = weapons[static_cast<std::size_t>(index)];
     const float now = engine::Time::time();
     float& next = nextShot_[static_cast<std::size_t>(index)];
-    if (now < next || !weapon.projectile) return false;
+    if (now < next || (!weapon.projectile && !weapon.rayShot)) return false;
     next = now + (weapon.fireRate > 0.0f ? 1.0f / weapon.fireRate : 0.0f);
 
     engine::Transform* muzzle = &transform();
@@ -25,15 +25,37 @@ bool WeaponLauncher::Shoot(int index) {
         engine::Transform* m = muzzles[nextMuzzle_++ % muzzles.size()].get();
         if (m) muzzle = m;
     }
+    engine::GameObject* shooter = owner ? owner.get() : &transform().root().gameObject();
+    if (weapon.rayShot) {
+        RayShot(weapon, *muzzle, *shooter);
+        ++shotsFired;
+        return true;
+    }
     engine::GameObject* shot =
         poolManager ? poolManager->Spawn(weapon.projectile, muzzle->position(), muzzle->rotation(), weapon.lifetime)
                     : engine::Instantiate(weapon.projectile, muzzle->position(), muzzle->rotation());
     if (!shot) return false;
     if (!poolManager && weapon.lifetime > 0.0f) engine::Destroy(shot, weapon.lifetime);
-    engine::GameObject* shooter = owner ? owner.get() : &transform().root().gameObject();
     if (auto* projectile = shot->GetComponent<Projectile>()) projectile->Launch(weapon.speed, shooter);
     ++shotsFired;
     return true;
+}
+
+void WeaponLauncher::RayShot(const LauncherWeapon& weapon, const engine::Transform& muzzle, engine::GameObject& shooter) {
+    const engine::Vector3 from = muzzle.position();
+    const engine::Vector3 forward = muzzle.forward();
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(from, forward, weapon.range,
+                                                                     engine::Physics::DefaultRaycastLayers,
+                                                                     engine::QueryTriggerInteraction::Ignore)) {
+        if (!hit.transform || hit.transform->IsChildOf(shooter.transform())) continue;
+        shooter_kit::HitInfo record = shooter_kit::HitInfo::Of(weapon.rayDamage);
+        record.position = hit.point;
+        record.normal = hit.normal;
+        record.attacker = &shooter;
+        record.target = &hit.transform->gameObject();
+        hit.transform->gameObject().SendMessageUpwards("OnHit", record);
+        break;
+    }
 }
 
 void Projectile::Launch(float launchSpeed, engine::GameObject* shooter) {

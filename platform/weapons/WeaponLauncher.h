@@ -5,8 +5,10 @@
 // one. Projectiles sweep their path each frame and report what they strike: to a `ProjectileHitHandler` on the
 // projectile's own object when it carries one, else by the kit's hit records ("OnHit" upward from the struck
 // collider: `directDamage` to what is struck, `explosionDamage` to everything within `explosionRadius`).
-// Choices: a projectile ignores the colliders under the launcher's owner (the plane's own body); an unknown
-// weapon index fires nothing.
+// A ray weapon (`rayShot`) hits at once instead: the first collider along the muzzle's forward within `range`
+// gets the kit's hit record of `rayDamage` (100, a pedestrian's whole health); it spawns no projectile.
+// Choices: a projectile or a ray ignores the colliders under the launcher's owner (the plane's own body) and
+// triggers; an unknown weapon index fires nothing.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -24,6 +26,9 @@ struct LauncherWeapon {
     float fireRate = 10.0f;  // shots per second
     float speed = 200.0f;
     float lifetime = 3.0f;
+    bool rayShot = false;
+    float range = 200.0f;
+    float rayDamage = 100.0f;
 };
 
 class WeaponLauncher : public engine::MonoBehaviour {
@@ -38,6 +43,7 @@ public:
     bool Shoot(int index);
 
 private:
+    void RayShot(const LauncherWeapon& weapon, const engine::Transform& muzzle, engine::GameObject& shooter);
     std::vector<float> nextShot_;
     std::size_t nextMuzzle_ = 0;
 };

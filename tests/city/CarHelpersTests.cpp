@@ -47,7 +47,6 @@ protected:
 
 TEST_F(CarHelpersTest, AQuestCarTriggerPromptsOnlyWhenItsEventIsHeard) {
     auto* ui = Wired<UIManager>("HUD", [](UIManager& u) { u.getInOutCarBtnRobot = Hidden("GetInCar"); });
-    Wired<PlayerManager>("PlayerManager", [](PlayerManager& p) { p.testing = true; });
     auto* car = Wired<VehicleComponents>("QuestCar");
     auto* trigger = Wired<QuestDriveableVehicleTrigger>("QuestTrigger", {}, &car->transform());
     world.StepFrames(1);
@@ -55,6 +54,14 @@ TEST_F(CarHelpersTest, AQuestCarTriggerPromptsOnlyWhenItsEventIsHeard) {
 
     trigger->OnTriggerEnter(*heroCollider);
     EXPECT_FALSE(ui->getInOutCarBtnRobot->activeSelf()) << "no subscriber, no prompt";
+    trigger->OnTriggerExit(*heroCollider);
+
+    // The player manager listens: the hero stops where he stands and the prompt shows.
+    Wired<PlayerManager>("PlayerManager", [](PlayerManager& p) { p.testing = true; });
+    world.StepFrames(1);
+    trigger->OnTriggerEnter(*heroCollider);
+    EXPECT_TRUE(ui->getInOutCarBtnRobot->activeSelf());
+    trigger->OnTriggerExit(*heroCollider);
 
     std::vector<std::pair<bool, engine::Transform*>> heard;
     engine::Subscription sub = QuestDriveableVehicleTrigger::playerInVehicleTriggerEvent.Subscribe(

@@ -20,6 +20,7 @@
 #include "hero/ShooterAbility.h"
 #include "platform/traffic/TrafficManager.h"
 #include "platform/traffic/TrafficSpawner.h"
+#include "platform/weapons/WeaponLauncher.h"
 #include "tests/city/StreetLifeKit.h"
 
 namespace {
@@ -144,6 +145,41 @@ TEST_F(AimedBulletTest, TheCrosshairPulsesOnEveryShotWhileEnabled) {
     hud->SetActive(false);
     QRV::ShooterAbility::shootingEvent.Raise(true);
     EXPECT_EQ(cross->shotsShown(), 2);
+}
+
+class LauncherTest : public StreetTest {
+protected:
+    platform::weapons::WeaponLauncher* launcher = nullptr;
+    void SetUp() override {
+        Enter();
+        GameObject* gun = GameObject::Create("Gun");
+        gun->transform().SetPosition({0.0f, 1.0f, 0.0f});
+        launcher = gun->AddComponent<platform::weapons::WeaponLauncher>();
+        platform::weapons::LauncherWeapon ray;
+        ray.rayShot = true;
+        launcher->weapons.push_back(ray);
+        launcher->weapons.push_back({Prefab{"Shell", [](GameObject& root) {
+                                                 root.AddComponent<platform::weapons::Projectile>();
+                                             }},
+                                     10.0f, 100.0f, 2.0f});
+        world.StepFrames(1);
+    }
+};
+
+TEST_F(LauncherTest, ARayShotKillsAPedestrianAtOnceAndAProjectileHitReachesAGangster) {
+    GameObject& body = PlaceAt(content::city::kPedestrianPrefab, {0.0f, 0.0f, 10.0f});
+    body.SetActive(true);
+    world.StepFrames(1);
+    ASSERT_TRUE(launcher->Shoot(0));
+    EXPECT_TRUE(body.GetComponent<DestroyablePedestrian>()->isKilled) << "the ray's record is a whole health";
+    DestroyImmediate(&body);
+
+    GameObject& gangster = PlaceAt(content::city::kGangsterPrefab, {0.0f, 0.0f, 10.0f});
+    world.StepFrames(1);
+    auto* ai = gangster.GetComponent<HumanoidAi>();
+    ASSERT_TRUE(launcher->Shoot(1));
+    world.AdvanceSeconds(0.3f);
+    EXPECT_EQ(ai->currentHealth, ai->totalHealth - 10) << "the kit's hit record reaches the enemy";
 }
 
 }  // namespace
