@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "city/AICarScript.h"
+#include "city/HumanoidAi.h"
 #include "city/CopVehicle.h"
 #include "city/WantedLevelManager.h"
 #include "city/ZELMAR.h"
 #include "city/ZelmarWayPoint.h"
+#include "content/ContentRegistry.h"
+#include "content/city/EnemyPrefabs.h"
 #include "content/city/WantedLevelWiring.h"
 #include "content/kit/UiKit.h"
+#include "core/GamePlayManager.h"
 #include "core/LocalGameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
@@ -22,7 +26,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "hero/PlayerManager.h"
+#include "platform/shooterkit/ShooterKit.h"
 #include "quests/QuestsManager.h"
+#include "tests/core/GameplayTestKit.h"
 #include "tests/core/SoundTestKit.h"
 #include "tests/engine/testing/World.h"
 
@@ -158,6 +164,20 @@ TEST_F(WantedLevelTest, TheStarRoadStopsOneShortAndEitherRoadCompletesTheMostWan
         EXPECT_EQ(PlayerPrefs::GetInt("CopQuestCompleted"), 1);
         PlayerPrefs::SetInt("CopQuestCompleted", 0);
     }
+}
+
+TEST_F(WantedLevelTest, KillingAPolicemanLightsAStarAndWidensThePatrolsView) {
+    GameObject::Create("LocalGameManager")->AddComponent<LocalGameManager>();
+    GamePlayManager* pause = gameplaytest::PauseManager();
+    auto* patrol = GameObject::Create("Patrol")->AddComponent<shooter_kit::PatrolAI>();
+    world.StepFrames(1);
+    pause->Start();
+    const float before = patrol->fieldOfViewRadius;
+    GameObject& officer = content::Place(content::city::kPoliceOfficerPrefab);
+    world.StepFrames(1);
+    officer.GetComponent<HumanoidAi>()->TakeDamage(1000);
+    EXPECT_EQ(manager->m_wantedLevelUI.totalStarsActive, 1);
+    EXPECT_EQ(patrol->fieldOfViewRadius, 40.0f) << "was " << before;
 }
 
 TEST_F(WantedLevelTest, TheWiringReachesTheManagerOnlyWhileEnabled) {
