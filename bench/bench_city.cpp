@@ -16,6 +16,8 @@
 #include "content/city/CityMap.h"
 #include "content/city/CitySettings.h"
 #include "content/city/PolicePrefabs.h"
+#include "city/HumanoidAi.h"
+#include "city/MechEnemyAi.h"
 #include "city/ZELMAR.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -91,6 +93,10 @@ void FillStreetLife(testing::World& world) {
     for (int round = 0; round < 40; ++round)
         for (const auto& human : spawner->pedestrianPool)
             if (human && !human->activeSelf()) spawner->CeateAIHuman(*human, false);
+    for (int i = 0; i < 400 && traffic::TrafficManager::instance &&
+                    traffic::TrafficManager::instance->liveEnemies < spawner->maxEnemies;
+         ++i)
+        spawner->SpawnStreetEnemy();
     world.StepFrames(1);
 }
 
@@ -102,6 +108,9 @@ void BM_CityFrame(benchmark::State& state) {
     if (auto* spawner = FindObjectOfType<traffic::TrafficSpawner>()) state.counters["live_cars"] = spawner->LiveCars();
     if (traffic::TrafficManager::instance)
         state.counters["live_pedestrians"] = traffic::TrafficManager::instance->liveCivilians();
+    state.counters["enemies"] = static_cast<double>(FindObjectsOfType<HumanoidAi>().size());
+    state.counters["mechs"] = static_cast<double>(FindObjectsOfType<MechEnemyAi>().size());
+    state.counters["knock_over_props"] = Tagged("treesandpoles");
     state.counters["building_colliders"] = Tagged("Buildings");
     state.counters["humans"] = Tagged("Human");
     state.counters["vehicles"] = Tagged("Vehicle");
