@@ -259,7 +259,11 @@ void MakePlayerVehicle(GameObject& root) {
     auto* rb = root.GetComponent<Rigidbody>();
     rb->SetConstraints(0);
     rb->SetMass(kPlayerVehicleMass);
-    root.GetComponent<CarController>()->SetEnabled(true);
+    auto* car = root.GetComponent<CarController>();
+    car->SetEnabled(true);
+    // Always driven: what a car switches on while driven (knocking things over) stays on.
+    for (const auto& component : car->componentsToEnable)
+        if (component) component->SetEnabled(true);
 }
 
 const CarLook kBike{VehicleShape::Bike, Color(0.1f, 0.1f, 0.12f, 1.0f), {1.4f, 0.6f, 2.4f}, 0.3f};
