@@ -8,7 +8,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -57,7 +56,9 @@ void BuildCrate(GameObject& root) {
 }
 
 void BuildLightObject(GameObject& root) {
-    const bool cone = Random::value() < 0.5f;
+    // Cones and boxes by turns; the shared random sequence is the traffic's and stays untouched.
+    static int made = 0;
+    const bool cone = (made++ % 2) == 0;
     if (cone) {
         root.SetTag("Cone");
         Shape(PrimitiveType::Cylinder, "Cone", root.transform(), {0.0f, 0.35f, 0.0f}, {0.4f, 0.35f, 0.4f},

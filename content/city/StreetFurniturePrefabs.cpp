@@ -24,6 +24,7 @@ namespace {
 using namespace engine;
 
 constexpr const char* kKnockOverTag = "treesandpoles";
+constexpr int kIgnoreRaycastLayer = 2;
 
 // Hundreds of these stand in a city: one material per colour for all of them.
 std::shared_ptr<Material> Paint(const char* name, const Color& colour, bool unlit = false) {
@@ -60,6 +61,8 @@ void FarShape(GameObject& root, PrimitiveType type, const Vector3& at, const Vec
 
 void KnockOver(GameObject& root, float radius, float height, float mass) {
     root.SetTag(kKnockOverTag);
+    // Cars strike them; shots, sight lines and the rope pass them by, as they did the bare scenery.
+    root.SetLayer(kIgnoreRaycastLayer);
     auto* trunk = root.AddComponent<CapsuleCollider>();
     trunk->SetRadius(radius);
     trunk->SetHeight(height);

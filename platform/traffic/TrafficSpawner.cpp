@@ -1,6 +1,7 @@
 #include "platform/traffic/TrafficSpawner.h"
 
 #include <algorithm>
+#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectApi.h"
@@ -62,13 +63,18 @@ engine::GameObject* TrafficSpawner::SpawnStreetEnemy() {
     if (!manager || manager->liveEnemies >= maxEnemies || enemyTemplates.empty()) return nullptr;
     const int area = engine::NavAreas::IndexOf(kPedestrianArea);
     if (area < 0) return nullptr;
-    const engine::Vector3 probe = transform().position() + engine::Random::insideUnitSphere() * kPlacementRadius;
+    // Their own random sequence: street enemies leave the cars' and pedestrians' placements as they were.
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    engine::Vector3 offset;
+    do {
+        offset = {unit(enemyRandom_), unit(enemyRandom_), unit(enemyRandom_)};
+    } while (offset.sqrMagnitude() > 1.0f);
+    const engine::Vector3 probe = transform().position() + offset * kPlacementRadius;
     engine::NavMeshHit hit;
     if (!engine::NavMesh::SamplePosition(probe, hit, navSampleDistance, 1 << area)) return nullptr;
     const engine::Vector3 d = hit.position - transform().position();
     if (engine::Vector3(d.x, 0.0f, d.z).magnitude() < minSpawnDistance || InView(hit.position)) return nullptr;
-    const auto& prefab =
-        enemyTemplates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(enemyTemplates.size())))];
+    const auto& prefab = enemyTemplates[std::uniform_int_distribution<std::size_t>(0, enemyTemplates.size() - 1)(enemyRandom_)];
     engine::GameObject* enemy = engine::Instantiate(prefab, hit.position, engine::Quaternion::identity);
     if (enemy) ++manager->liveEnemies;
     return enemy;

@@ -11,6 +11,7 @@
 //   `minSpawnDistance`, while the manager counts fewer than `maxEnemies`; the copy's own despawner lowers the
 //   count when it goes.
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -79,6 +80,7 @@ private:
     float carTimer_ = 0.0f;
     float pedestrianTimer_ = 0.0f;
     float enemyTimer_ = 0.0f;
+    std::minstd_rand enemyRandom_{7};
     int kills_ = 0;
 };
 

@@ -33,14 +33,15 @@ TEST_F(CityGenerationEndToEndTest, OneSeedGivesOneCityWithTheCountsItsSettingsAs
     EXPECT_TRUE(first["navigationBaked"].get<bool>());
     EXPECT_FALSE(first["navigationFromCache"].get<bool>()) << "a fresh data folder bakes";
     EXPECT_TRUE(second["navigationFromCache"].get<bool>()) << "the second start loads the first one's bake";
-    // The shipped settings: 100 cars, 150 pooled and 40 waypoint pedestrians, 30 enemies, 10 police.
+    // The shipped settings: 100 cars, 150 pooled and 40 waypoint pedestrians, 24 enemies at the hangouts (the
+    // traffic spawner brings 6 more into the streets), 10 police.
     EXPECT_EQ(first["capacities"]["trafficCars"], 100);
     EXPECT_EQ(first["capacities"]["pedestrians"], 190);
-    EXPECT_EQ(first["capacities"]["enemies"], 30);
+    EXPECT_EQ(first["capacities"]["enemies"], 24);
     EXPECT_EQ(first["capacities"]["police"], 10);
     const auto& counts = first["counts"];
     EXPECT_EQ(counts["Block"], 36);
-    EXPECT_EQ(counts["EnemySpawn"], 30);
+    EXPECT_EQ(counts["EnemySpawn"], 24);
     EXPECT_EQ(counts["ParkedCar"], 24);
     EXPECT_EQ(counts["WeaponPickup"], 6);
     EXPECT_EQ(counts["QuestAnchor"], 5);
