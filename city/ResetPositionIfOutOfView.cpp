@@ -1,6 +1,8 @@
 #include "city/ResetPositionIfOutOfView.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "hero/PlayerManager.h"
@@ -9,6 +11,7 @@ void ResetPositionIfOutOfView::Awake() {
     m_Pos = transform().localPosition();
     m_Rot = transform().localEulerAngles();
     if (!m_RB) m_RB = gameObject().GetComponent<engine::Rigidbody>();
+    if (auto* c = gameObject().GetComponent<engine::Collider>()) m_wasTrigger = c->isTrigger();
 }
 
 void ResetPositionIfOutOfView::ResetPos() {
@@ -28,6 +31,8 @@ void ResetPositionIfOutOfView::CheckReset() {
     transform().SetLocalPosition(m_Pos);
     transform().SetLocalEulerAngles(m_Rot);
     if (m_RB) m_RB->SetIsKinematic(true);
+    if (m_wasTrigger)
+        if (auto* c = gameObject().GetComponent<engine::Collider>()) c->SetIsTrigger(true);
     collided = false;
     CancelInvoke("CheckReset");
 }

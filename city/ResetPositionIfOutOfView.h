@@ -17,6 +17,7 @@ public:
     engine::Vector3 m_Rot;
     engine::Ref<engine::Rigidbody> m_RB;
     bool collided = false;
+    bool m_wasTrigger = false;  // a standing prop's collider is a trigger again once reset
 
     void Awake() override;
     // Starts the checks: first after 1 s, then every 1 s, until the prop is back.

@@ -43,6 +43,8 @@ void VehicleCollisionController::OnTriggerEnter(engine::Collider& other) {
     auto* reset = prop.GetComponent<ResetPositionIfOutOfView>();
     if (!reset || reset->collided) return;
     PlayImpact();
+    // A standing prop is a trigger the street walks through; knocked over it falls as a solid.
+    if (other.isTrigger()) other.SetIsTrigger(false);
     if (auto* body = prop.GetComponent<engine::Rigidbody>()) {
         body->SetIsKinematic(false);
         const engine::Vector3 from = other.bounds().ClosestPoint(transform().position());

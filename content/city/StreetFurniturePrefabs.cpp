@@ -1,7 +1,7 @@
 // What stands at the city's "Tree" and "Pole" points along the sidewalks: a street tree (trunk and two
 // canopy shapes) and a street lamp (post, arm and lamp head). Both are tagged "treesandpoles": a driven car
 // knocks them over, and they stand up again once the player is far and they are out of view. The trunk or
-// post is their one collider, on a kinematic body until knocked. Far from the camera each draws as one shape:
+// post is their one collider: a trigger on a kinematic body until knocked, solid once knocked. Far from the camera each draws as one shape:
 // a city holds hundreds of them along its sidewalks.
 #include <map>
 #include <memory>
@@ -67,6 +67,8 @@ void KnockOver(GameObject& root, float radius, float height, float mass) {
     trunk->SetRadius(radius);
     trunk->SetHeight(height);
     trunk->SetCenter({0.0f, height * 0.5f, 0.0f});
+    // Standing, people and traffic pass it as scenery; a car that knocks it over makes it solid.
+    trunk->SetIsTrigger(true);
     auto* body = root.AddComponent<Rigidbody>();
     body->SetMass(mass);
     body->SetIsKinematic(true);

@@ -1,6 +1,6 @@
 #pragma once
 // A copy of the program's assets whose "OpenWorld 1" carries a thinner street life (and no waypoint
-// pedestrians), for the end-to-end runs
+// pedestrians, crates or light objects in the way), for the end-to-end runs
 // that play the city for minutes: the full traffic and gangs cost more under the sanitizers than those runs are
 // worth, and what they check depends on neither. Its ad pacers are off too (SetAdPacing turns them back on):
 // their frozen countdowns and panels would stop the runs' timed walks and stand over their taps. While it
@@ -30,7 +30,9 @@ public:
         for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"enemies\": 24",
                                                                            "\"enemies\": " + std::to_string(enemies)},
                                        {"\"enemiesPerHangout\": 5", "\"enemiesPerHangout\": " + perHangout},
-                                       {"\"waypointPedestrians\": 40", "\"waypointPedestrians\": 0"}})
+                                       {"\"waypointPedestrians\": 40", "\"waypointPedestrians\": 0"},
+                                       {"\"breakableProps\": 40", "\"breakableProps\": 0"},
+                                       {"\"lightObjects\": 30", "\"lightObjects\": 0"}})
             if (const auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
         std::ofstream(layout, std::ios::trunc) << text;
         SetAdPacing(false);
