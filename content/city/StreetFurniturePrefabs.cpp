@@ -1,8 +1,8 @@
 // What stands at the city's "Tree" and "Pole" points along the sidewalks: a street tree (trunk and two
 // canopy shapes) and a street lamp (post, arm and lamp head). Both are tagged "treesandpoles": a driven car
 // knocks them over, and they stand up again once the player is far and they are out of view. The trunk or
-// post is their one collider: a trigger on a kinematic body until knocked, solid once knocked. Far from the camera each draws as one shape:
-// a city holds hundreds of them along its sidewalks.
+// post is their one collider: a trigger on a kinematic body until knocked, solid once knocked. Far from the
+// camera each draws as one shape: a city holds hundreds of them along its sidewalks.
 #include <map>
 #include <memory>
 #include <string>
