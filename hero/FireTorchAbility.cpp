@@ -1,6 +1,7 @@
 #include "hero/FireTorchAbility.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "hero/EventManager.h"
 #include "hero/IHitable.h"
@@ -52,12 +53,14 @@ void FireTorchAbility::FixedUpdateSteps() {
     const TaviroController& c = *playerController;
     fireTorchInput = c.actualInput.fireTorchInput;
     if (CanDoAction()) StartFireTorchAction();
+    // The meter runs on the physics step's time, whatever the frame rate.
+    const float step = engine::Time::fixedDeltaTime();
     if (fireTorchActive) {
-        fireTorchLocalTimer -= c.delta;
+        fireTorchLocalTimer -= step;
         if (shieldAudio && !shieldAudio->isPlaying()) shieldAudio->Play();
         if (fireTorchLocalTimer <= kEndsAt) EndFireTorchTimer();
     } else {
-        fireTorchLocalTimer += c.delta;
+        fireTorchLocalTimer += step;
         if (fireTorchLocalTimer > fireTorchTimer) fireTorchLocalTimer = fireTorchTimer;
     }
 }

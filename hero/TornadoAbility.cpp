@@ -1,5 +1,6 @@
 #include "hero/TornadoAbility.h"
 
+#include "engine/core/Time.h"
 #include "hero/EventManager.h"
 #include "hero/TaviroController.h"
 
@@ -35,15 +36,18 @@ void TornadoAbility::FixedUpdateSteps() {
                 isDoingTornado = false;
         }
     }
+    // The meter and the spin run on the physics step's time: a frame's time taken once a step would empty the
+    // meter several times over in one slow frame.
+    const float step = engine::Time::fixedDeltaTime();
     if (isDoingTornado) {
-        tornadoLocalTimer -= c.delta;
+        tornadoLocalTimer -= step;
         if (tornadoLocalTimer < kEndsBelow) {
             isDoingTornado = false;
             EndTornado();
         }
-        if (rotatingObj) rotatingObj->transform().Rotate(engine::Vector3::up * (c.delta * kSpinDegreesPerSecond));
+        if (rotatingObj) rotatingObj->transform().Rotate(engine::Vector3::up * (step * kSpinDegreesPerSecond));
     } else {
-        tornadoLocalTimer += c.delta;
+        tornadoLocalTimer += step;
         if (tornadoLocalTimer > torandoTimer) tornadoLocalTimer = torandoTimer;
     }
     c.isTornadoActive = isDoingTornado;

@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -61,6 +62,7 @@ protected:
 TEST_F(PowerTest, TheShieldIgnoresAPressWhileBurningBurnsUntil48HasDrainedAndStartsAgainAtOnce) {
     auto* shield = Add<QRV::FireTorchAbility>();
     Start();
+    engine::Time::SetFixedDeltaTime(1.0f);  // each call below stands for a physics step of 1 s
     std::vector<bool> reports;
     auto token = QRV::EventManager::fireTorchChangedEvent.Subscribe([&](bool v) { reports.push_back(v); });
     c().actualInput.fireTorchInput = true;
@@ -71,7 +73,7 @@ TEST_F(PowerTest, TheShieldIgnoresAPressWhileBurningBurnsUntil48HasDrainedAndSta
         shield->FixedUpdateSteps();  // the button stays pressed: no second start
         ++steps;
     }
-    EXPECT_EQ(steps, 48) << "one frame time of 1 s per step from 50 down to 2";
+    EXPECT_EQ(steps, 48) << "one step of 1 s at a time from 50 down to 2";
     EXPECT_FLOAT_EQ(shield->fireTorchLocalTimer, 50.0f) << "full again at the end";
     EXPECT_EQ(reports, std::vector<bool>({true, false}));
     shield->FixedUpdateSteps();

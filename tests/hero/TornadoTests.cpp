@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
@@ -50,7 +51,8 @@ protected:
         tornado->actualPlayer = model;
         world.StepFrames(1);
         c().isGrounded = true;
-        c().delta = 0.5f;
+        // Each Step below stands for a physics step of 0.5 s.
+        engine::Time::SetFixedDeltaTime(0.5f);
         token = QRV::EventManager::onTorandoChangeEvent.Subscribe([this](bool v) { reports.push_back(v); });
     }
     void Step(bool press) {
