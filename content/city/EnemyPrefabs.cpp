@@ -35,28 +35,30 @@
 #include "platform/ragdoll/RagdollController.h"
 
 namespace content::city {
+
+engine::GameObject* EnemyPart(engine::PrimitiveType type, const char* name, engine::Transform& parent,
+                              const engine::Vector3& at, const engine::Vector3& scale, const engine::Color& colour) {
+    engine::GameObject* go = engine::CreatePrimitive(type, name, &parent);
+    go->transform().SetLocalPosition(at);
+    go->transform().SetLocalScale(scale);
+    if (auto* c = go->GetComponent<engine::Collider>()) c->SetEnabled(false);
+    if (auto* m = go->GetComponent<engine::MeshRenderer>()) m->material().SetColor(colour);
+    return go;
+}
+
 namespace {
 
 using namespace engine;
 
-GameObject* Visual(PrimitiveType type, const char* name, Transform& parent, const Vector3& at, const Vector3& scale,
-                   const Color& colour) {
-    GameObject* go = CreatePrimitive(type, name, &parent);
-    go->transform().SetLocalPosition(at);
-    go->transform().SetLocalScale(scale);
-    if (auto* c = go->GetComponent<Collider>()) c->SetEnabled(false);
-    if (auto* m = go->GetComponent<MeshRenderer>()) m->material().SetColor(colour);
-    return go;
-}
-
 Prefab Blood() {
     return {"EnemyBlood", [](GameObject& root) {
-                Visual(PrimitiveType::Sphere, "Drop", root.transform(), {}, {0.3f, 0.3f, 0.3f}, {0.6f, 0.02f, 0.02f, 1.0f});
+                EnemyPart(PrimitiveType::Sphere, "Drop", root.transform(), {}, {0.3f, 0.3f, 0.3f},
+                          {0.6f, 0.02f, 0.02f, 1.0f});
             }};
 }
 
 void BuildTracer(GameObject& root) {
-    Visual(PrimitiveType::Cube, "Streak", root.transform(), {}, {0.05f, 0.05f, 0.6f}, {1.0f, 0.85f, 0.3f, 1.0f});
+    EnemyPart(PrimitiveType::Cube, "Streak", root.transform(), {}, {0.05f, 0.05f, 0.6f}, {1.0f, 0.85f, 0.3f, 1.0f});
     root.AddComponent<CustomBulletScript>()->speed = 60.0f;
 }
 
@@ -86,9 +88,9 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     auto* bone = figure->AddComponent<Rigidbody>();
     bone->SetMass(70.0f);
     bone->SetIsKinematic(true);
-    Visual(PrimitiveType::Capsule, "Body", look, {0.0f, 0.8f, 0.0f}, {0.7f, 0.8f, 0.7f}, kind.shirt);
-    Visual(PrimitiveType::Sphere, "HeadShape", look, {0.0f, 1.75f, 0.0f}, {0.4f, 0.4f, 0.4f},
-           {0.85f, 0.65f, 0.5f, 1.0f});
+    EnemyPart(PrimitiveType::Capsule, "Body", look, {0.0f, 0.8f, 0.0f}, {0.7f, 0.8f, 0.7f}, kind.shirt);
+    EnemyPart(PrimitiveType::Sphere, "HeadShape", look, {0.0f, 1.75f, 0.0f}, {0.4f, 0.4f, 0.4f},
+              {0.85f, 0.65f, 0.5f, 1.0f});
     GameObject* head = GameObject::Create("Head", &root.transform());
     head->transform().SetLocalPosition({0.0f, 1.7f, 0.3f});
 
@@ -118,12 +120,12 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     if (!kind.cop) root.AddComponent<SpawnPickupsOnDeath>();  // the designers' death hook of a gang member
     for (int g = 0; g < kind.guns; ++g) {
         const float side = kind.guns == 1 ? 0.45f : (g == 0 ? 0.45f : -0.45f);
-        GameObject* weapon = Visual(PrimitiveType::Cube, "Gun", look, {side, 1.25f, 0.45f},
-                                    {0.1f, 0.12f, 0.5f}, {0.1f, 0.1f, 0.1f, 1.0f});
+        GameObject* weapon = EnemyPart(PrimitiveType::Cube, "Gun", look, {side, 1.25f, 0.45f},
+                                       {0.1f, 0.12f, 0.5f}, {0.1f, 0.1f, 0.1f, 1.0f});
         GameObject* spawn = GameObject::Create("BulletSpawn", &weapon->transform());
         spawn->transform().SetLocalPosition({0.0f, 0.0f, 0.6f});
-        GameObject* flash = Visual(PrimitiveType::Sphere, "MuzzleFlash", weapon->transform(), {0.0f, 0.0f, 0.7f},
-                                   {1.2f, 1.2f, 0.5f}, {1.0f, 0.8f, 0.2f, 1.0f});
+        GameObject* flash = EnemyPart(PrimitiveType::Sphere, "MuzzleFlash", weapon->transform(), {0.0f, 0.0f, 0.7f},
+                                      {1.2f, 1.2f, 0.5f}, {1.0f, 0.8f, 0.2f, 1.0f});
         flash->SetActive(false);
         ai->bulletSpwnPoint.emplace_back(&spawn->transform());
         ai->muzzleFlash.emplace_back(&flash->transform());
@@ -144,8 +146,8 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     slider->SetInteractable(false);
     ai->healthSlider = slider;
     ai->bar = canvas;
-    GameObject* arrow = Visual(PrimitiveType::Cube, "Arrow", root.transform(), {0.0f, 2.4f, 0.0f},
-                               {0.25f, 0.25f, 0.25f}, {0.9f, 0.1f, 0.1f, 1.0f});
+    GameObject* arrow = EnemyPart(PrimitiveType::Cube, "Arrow", root.transform(), {0.0f, 2.4f, 0.0f},
+                                  {0.25f, 0.25f, 0.25f}, {0.9f, 0.1f, 0.1f, 1.0f});
     arrow->AddComponent<EnemyArrow>();
     GameObject::Create("OffscreenTarget", &root.transform())->AddComponent<platform::hudmarker::HudMarkerTarget>();
     auto* melee = root.AddComponent<MeleeAttackHitEffetAndParticles>();
@@ -175,10 +177,10 @@ void BuildContainer(GameObject& root) {
 }
 
 void BuildArrow(GameObject& root) {
-    Visual(PrimitiveType::Cube, "Shaft", root.transform(), {0.0f, 0.0f, 0.3f}, {0.15f, 0.15f, 0.6f},
-           {1.0f, 0.3f, 0.1f, 1.0f});
-    Visual(PrimitiveType::Sphere, "Tip", root.transform(), {0.0f, 0.0f, 0.7f}, {0.3f, 0.3f, 0.3f},
-           {1.0f, 0.3f, 0.1f, 1.0f});
+    EnemyPart(PrimitiveType::Cube, "Shaft", root.transform(), {0.0f, 0.0f, 0.3f}, {0.15f, 0.15f, 0.6f},
+              {1.0f, 0.3f, 0.1f, 1.0f});
+    EnemyPart(PrimitiveType::Sphere, "Tip", root.transform(), {0.0f, 0.0f, 0.7f}, {0.3f, 0.3f, 0.3f},
+              {1.0f, 0.3f, 0.1f, 1.0f});
     root.AddComponent<ArrowLookAtEnemy>();
 }
 

@@ -24,18 +24,8 @@ namespace {
 
 using namespace engine;
 
-GameObject* Part(PrimitiveType type, const char* name, Transform& parent, const Vector3& at, const Vector3& scale,
-                 const Color& colour) {
-    GameObject* go = CreatePrimitive(type, name, &parent);
-    go->transform().SetLocalPosition(at);
-    go->transform().SetLocalScale(scale);
-    if (auto* c = go->GetComponent<Collider>()) c->SetEnabled(false);
-    if (auto* m = go->GetComponent<MeshRenderer>()) m->material().SetColor(colour);
-    return go;
-}
-
 void BuildShell(GameObject& root) {
-    Part(PrimitiveType::Sphere, "Shell", root.transform(), {}, {0.35f, 0.35f, 0.7f}, {1.0f, 0.45f, 0.1f, 1.0f});
+    EnemyPart(PrimitiveType::Sphere, "Shell", root.transform(), {}, {0.35f, 0.35f, 0.7f}, {1.0f, 0.45f, 0.1f, 1.0f});
     root.AddComponent<MechShell>();
 }
 
@@ -54,11 +44,11 @@ void BuildMech(GameObject& root) {
     box->SetSize({3.0f, 5.0f, 2.4f});
     box->SetCenter({0.0f, 2.5f, 0.0f});
     root.AddComponent<Rigidbody>()->SetIsKinematic(true);
-    Part(PrimitiveType::Cube, "LegLeft", root.transform(), {-0.8f, 1.2f, 0.0f}, {0.6f, 2.4f, 0.8f}, dark);
-    Part(PrimitiveType::Cube, "LegRight", root.transform(), {0.8f, 1.2f, 0.0f}, {0.6f, 2.4f, 0.8f}, dark);
-    Part(PrimitiveType::Cube, "Torso", root.transform(), {0.0f, 3.4f, 0.0f}, {2.6f, 1.8f, 2.0f}, armour);
-    Part(PrimitiveType::Cube, "Cockpit", root.transform(), {0.0f, 3.8f, 1.05f}, {1.2f, 0.5f, 0.1f},
-         {0.2f, 0.6f, 0.9f, 1.0f});
+    EnemyPart(PrimitiveType::Cube, "LegLeft", root.transform(), {-0.8f, 1.2f, 0.0f}, {0.6f, 2.4f, 0.8f}, dark);
+    EnemyPart(PrimitiveType::Cube, "LegRight", root.transform(), {0.8f, 1.2f, 0.0f}, {0.6f, 2.4f, 0.8f}, dark);
+    EnemyPart(PrimitiveType::Cube, "Torso", root.transform(), {0.0f, 3.4f, 0.0f}, {2.6f, 1.8f, 2.0f}, armour);
+    EnemyPart(PrimitiveType::Cube, "Cockpit", root.transform(), {0.0f, 3.8f, 1.05f}, {1.2f, 0.5f, 0.1f},
+              {0.2f, 0.6f, 0.9f, 1.0f});
 
     auto* agent = root.AddComponent<NavMeshAgent>();
     agent->radius = 1.5f;
@@ -75,13 +65,13 @@ void BuildMech(GameObject& root) {
     mech->detectDiastance = 60.0f;
     mech->attackDistance = 30.0f;
     mech->bullet = {kMechShellPrefab, BuildShell};
-    GameObject* flash = Part(PrimitiveType::Sphere, "MuzzleFlash", root.transform(), {0.0f, 4.6f, 2.2f},
-                             {2.8f, 0.6f, 0.6f}, {1.0f, 0.8f, 0.2f, 1.0f});
+    GameObject* flash = EnemyPart(PrimitiveType::Sphere, "MuzzleFlash", root.transform(), {0.0f, 4.6f, 2.2f},
+                                  {2.8f, 0.6f, 0.6f}, {1.0f, 0.8f, 0.2f, 1.0f});
     flash->SetActive(false);
     mech->muzzleFlash = flash;
     for (float side : {-1.0f, 1.0f}) {
-        GameObject* cannon = Part(PrimitiveType::Cylinder, "Cannon", root.transform(), {1.4f * side, 4.5f, 0.9f},
-                                  {0.35f, 0.9f, 0.35f}, dark);
+        GameObject* cannon = EnemyPart(PrimitiveType::Cylinder, "Cannon", root.transform(), {1.4f * side, 4.5f, 0.9f},
+                                       {0.35f, 0.9f, 0.35f}, dark);
         cannon->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
         GameObject* point = GameObject::Create("ShellSpawn", &root.transform());
         point->transform().SetLocalPosition({1.4f * side, 4.5f, 2.4f});
@@ -92,16 +82,16 @@ void BuildMech(GameObject& root) {
 
 void BuildAntiAircraftGun(GameObject& root) {
     const Color olive(0.3f, 0.35f, 0.22f, 1.0f), dark(0.15f, 0.15f, 0.17f, 1.0f);
-    Part(PrimitiveType::Cylinder, "Base", root.transform(), {0.0f, 0.4f, 0.0f}, {2.4f, 0.4f, 2.4f}, olive);
+    EnemyPart(PrimitiveType::Cylinder, "Base", root.transform(), {0.0f, 0.4f, 0.0f}, {2.4f, 0.4f, 2.4f}, olive);
     auto* box = root.AddComponent<BoxCollider>();
     box->SetSize({2.4f, 0.8f, 2.4f});
     box->SetCenter({0.0f, 0.4f, 0.0f});
     GameObject* turret = GameObject::Create("Turret", &root.transform());
     turret->transform().SetLocalPosition({0.0f, 1.2f, 0.0f});
-    Part(PrimitiveType::Cube, "Mount", turret->transform(), {}, {1.2f, 0.8f, 1.2f}, olive);
+    EnemyPart(PrimitiveType::Cube, "Mount", turret->transform(), {}, {1.2f, 0.8f, 1.2f}, olive);
     for (float side : {-0.3f, 0.3f}) {
-        GameObject* barrel = Part(PrimitiveType::Cylinder, "Barrel", turret->transform(), {side, 0.2f, 1.3f},
-                                  {0.18f, 1.2f, 0.18f}, dark);
+        GameObject* barrel = EnemyPart(PrimitiveType::Cylinder, "Barrel", turret->transform(), {side, 0.2f, 1.3f},
+                                       {0.18f, 1.2f, 0.18f}, dark);
         barrel->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     }
     auto* gun = turret->AddComponent<MechEnemyAi>();
