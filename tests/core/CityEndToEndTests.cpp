@@ -1,5 +1,5 @@
 // The real program in the city: free play, the ad break after the tuning's wait of counted play (200 s as
-// shipped, 30 s in these runs), and play going on after it.
+// shipped, 12 s in these runs), and play going on after it.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kAdWait = 30;
+constexpr int kAdWait = 12;
 
 class CityEndToEndTest : public engine::testing::ProgramRunner {
 protected:
@@ -19,7 +19,7 @@ protected:
         return RunFrom("--scene \"OpenWorld 1\" ", seconds, script);
     }
     // From the first scene of the game unless `start` names one.
-    // On empty streets and a 30 s wait: the break counts play time whatever the street life, which only slows
+    // On empty streets and a short wait: the break counts play time whatever the street life, which only slows
     // these runs.
     nlohmann::json RunFrom(const std::string& start, const std::string& seconds, const std::string& script) {
         const engine::testing::ThinCity city(dir, 0, 0, 0);
@@ -41,8 +41,8 @@ TEST_F(CityEndToEndTest, FreePlayFromTheMenuRaisesTheAdBreakAfterItsWaitAndPlayG
     const std::string script = std::string("8 tap MenuCanvas/Panels/MainMenuPanel/PlayButton\n"
                                            "9 tap MenuCanvas/PermanentUI/ModeSelection/FreePlayButton\n"
                                            "10 tap MenuCanvas/PermanentUI/ModeSelection/StartButton\n") +
-                               "20 axis Vertical 1\n40 axis Vertical 0\n";
-    const auto state = RunFrom("", "60", script);
+                               "14 axis Vertical 1\n28 axis Vertical 0\n";
+    const auto state = RunFrom("", "33", script);
     ASSERT_FALSE(state.is_discarded());
     const std::string out = Read(dir / "out.txt");
     EXPECT_EQ(out.find("nothing to tap"), std::string::npos) << out;
@@ -51,15 +51,15 @@ TEST_F(CityEndToEndTest, FreePlayFromTheMenuRaisesTheAdBreakAfterItsWaitAndPlayG
     EXPECT_NE(out.find("[city] ad break 1"), std::string::npos) << out;
     EXPECT_EQ(out.find("[city] ad break 2"), std::string::npos);
     EXPECT_DOUBLE_EQ(state["timeScale"].get<double>(), 1.0) << "the break ended and play resumed";
-    EXPECT_NEAR(state["time"].get<double>(), 57.0, 0.1) << "3 s of the run were the paused break";
+    EXPECT_NEAR(state["time"].get<double>(), 30.0, 0.1) << "3 s of the run were the paused break";
 }
 
 TEST_F(CityEndToEndTest, TheWaitOfFreePlayRaisesThePausingAdBreak) {
-    const auto state = RunCity("31", kWalkScript);
+    const auto state = RunCity(std::to_string(kAdWait + 1), kWalkScript);
     ASSERT_FALSE(state.is_discarded());
     EXPECT_EQ(state["activeScene"], "OpenWorld 1");
     EXPECT_DOUBLE_EQ(state["timeScale"].get<double>(), 0.0) << "paused by the break";
-    EXPECT_NEAR(state["time"].get<double>(), 30.0, 0.1);
+    EXPECT_NEAR(state["time"].get<double>(), kAdWait, 0.1);
     const std::string out = Read(dir / "out.txt");
     EXPECT_NE(out.find("[city] ad break 1"), std::string::npos) << out;
     EXPECT_EQ(out.find("[city] ad break 2"), std::string::npos);
@@ -68,10 +68,10 @@ TEST_F(CityEndToEndTest, TheWaitOfFreePlayRaisesThePausingAdBreak) {
 TEST_F(CityEndToEndTest, WithoutAnAdLayerTheBreakEndsAfterItsCountdownAndPlayGoesOn) {
     // Without an ad layer the break closes itself after its 3 s countdown (real time); game time then
     // goes on from where it stopped.
-    const auto state = RunCity("36", kWalkScript);
+    const auto state = RunCity(std::to_string(kAdWait + 6), kWalkScript);
     ASSERT_FALSE(state.is_discarded());
     EXPECT_DOUBLE_EQ(state["timeScale"].get<double>(), 1.0);
-    EXPECT_NEAR(state["time"].get<double>(), 33.0, 0.1) << "3 s of the run were the paused break";
+    EXPECT_NEAR(state["time"].get<double>(), kAdWait + 3, 0.1) << "3 s of the run were the paused break";
     const std::string out = Read(dir / "out.txt");
     EXPECT_NE(out.find("[city] ad break 1"), std::string::npos) << out;
 }
@@ -82,10 +82,10 @@ TEST_F(CityEndToEndTest, TappingTheAdBreakCloseButtonResumesPlayAtOnce) {
     std::string script = kWalkScript;
     for (int i = 0; i <= 15; ++i)
         script += std::to_string(kAdWait - 0.05 + 0.01 * i) + " tap AdBreak/Panel/Close\n";
-    const auto state = RunCity("33", script);
+    const auto state = RunCity(std::to_string(kAdWait + 3), script);
     ASSERT_FALSE(state.is_discarded());
     EXPECT_DOUBLE_EQ(state["timeScale"].get<double>(), 1.0);
-    EXPECT_NEAR(state["time"].get<double>(), 33.0, 0.1) << "no countdown pause: the tap closed the break";
+    EXPECT_NEAR(state["time"].get<double>(), kAdWait + 3, 0.1) << "no countdown pause: the tap closed the break";
     const std::string out = Read(dir / "out.txt");
     EXPECT_NE(out.find("[city] ad break 1"), std::string::npos) << out;
 }

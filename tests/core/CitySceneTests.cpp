@@ -28,6 +28,9 @@
 
 namespace {
 
+// The ad break's wait in the empty city (200 s as shipped): short, since the break counts play time alone.
+constexpr int kAdWait = 10;
+
 using engine::GameObject;
 using engine::Time;
 
@@ -48,7 +51,7 @@ protected:
         const std::filesystem::path dir = std::filesystem::path(world.dataDir()) / "thin";
         std::filesystem::create_directories(dir);
         thin_ = std::make_unique<engine::testing::ThinCity>(dir, 0, 0, 0);
-        thin_->SetTuning("waitBeforeShowingAdInSeconds", 30);
+        thin_->SetTuning("waitBeforeShowingAdInSeconds", kAdWait);
         OpenCity(0);
     }
 
@@ -81,8 +84,8 @@ TEST_F(CitySceneTest, StartsInTheStoredModeWithItsObjectSet) {
 
 TEST_F(CitySceneTest, AdBreakPausesAfterItsWaitAndItsCloseButtonResumesPlay) {
     OpenEmptyCity();
-    ASSERT_EQ(LocalGameManager::instance->adWaitInSeconds, 30) << "the tuning file's wait";
-    world.AdvanceSeconds(29.0f);
+    ASSERT_EQ(LocalGameManager::instance->adWaitInSeconds, kAdWait) << "the tuning file's wait";
+    world.AdvanceSeconds(kAdWait - 1.0f);
     GameObject* adBreak = LocalGameManager::instance->addObject.get();
     ASSERT_NE(adBreak, nullptr);
     EXPECT_FALSE(adBreak->activeSelf());
@@ -99,7 +102,7 @@ TEST_F(CitySceneTest, AdBreakPausesAfterItsWaitAndItsCloseButtonResumesPlay) {
 
 TEST_F(CitySceneTest, AdBreakWithoutAnAdLayerEndsByItselfAfterTheCountdown) {
     OpenEmptyCity();
-    world.AdvanceSeconds(30.5f);
+    world.AdvanceSeconds(kAdWait + 0.5f);
     ASSERT_EQ(Time::timeScale(), 0.0f);
     world.AdvanceSeconds(2.0f);
     EXPECT_EQ(Time::timeScale(), 0.0f) << "still counting down";

@@ -1,7 +1,7 @@
-// The real program from the menu into career level 1, twice on one data folder with the tutorial done: first
-// the weapon-equip call, its quest and the level-complete screen; then "MEET THE AGENT", the walk into the
-// mission giver's trigger, the conversation, the mission started on foot at the marker and the level-complete
-// screen.
+// The real program from the menu into career level 1 with the tutorial done: on the first play the
+// weapon-equip call, its quest and the level-complete screen; once that quest is done, "MEET THE AGENT", the
+// walk into the mission giver's trigger, the conversation, the mission started on foot at the marker and the
+// level-complete screen. The two plays are separate cases so that CTest runs them side by side.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ protected:
 
 constexpr const char* kDialogue = "QuestCanvas/CareerCallAndDialogue/Dialogue/Continue";
 
-TEST_F(CareerEndToEndTest, TheFirstPlayBringsTheWeaponEquipCallAndTheSecondTheMissionGiver) {
+TEST_F(CareerEndToEndTest, TheFirstPlayBringsTheWeaponEquipCall) {
     const engine::testing::ThinCity city(dir, 0, 0, 0);
     ASSERT_TRUE(engine::PlayerPrefs::Open((dir / "data").string()));
     engine::PlayerPrefs::SetInt("TutorialDone", 1);
@@ -54,12 +54,21 @@ TEST_F(CareerEndToEndTest, TheFirstPlayBringsTheWeaponEquipCallAndTheSecondTheMi
                               "34 axis Vertical 1\n35.2 axis Vertical 0\n40 quit\n";
     auto weapon = RunFromMenu(first);
     ASSERT_FALSE(weapon.is_discarded()) << Read(dir / "out.txt");
-    std::string out = Read(dir / "out.txt");
+    const std::string out = Read(dir / "out.txt");
     EXPECT_EQ(out.find("nothing to tap"), std::string::npos) << out;
     EXPECT_EQ(weapon["activeScene"], "OpenWorld 1");
     EXPECT_EQ(Pref(weapon, "IsWeaponEquipQuestComplete"), 1) << out;
     EXPECT_TRUE(weapon["career"]["levelCompleteShown"].get<bool>()) << weapon["career"].dump();
     EXPECT_EQ(Pref(weapon, "CurrentLevel"), 0) << "the weapon-equip quest does not advance the career";
+}
+
+TEST_F(CareerEndToEndTest, OnceTheWeaponEquipQuestIsDoneThePlayBringsTheMissionGiver) {
+    const engine::testing::ThinCity city(dir, 0, 0, 0);
+    // Where the first play leaves the folder.
+    ASSERT_TRUE(engine::PlayerPrefs::Open((dir / "data").string()));
+    engine::PlayerPrefs::SetInt("TutorialDone", 1);
+    engine::PlayerPrefs::SetInt("IsWeaponEquipQuestComplete", 1);
+    engine::PlayerPrefs::Close();
 
     // "MEET THE AGENT" 7 s in; the hero starts facing the giver with its trigger 4 m ahead; the four lines of
     // the conversation; the line after it; then the marker 10 m on past the giver.
@@ -68,7 +77,7 @@ TEST_F(CareerEndToEndTest, TheFirstPlayBringsTheWeaponEquipCallAndTheSecondTheMi
                                "24.5 axis Vertical 1\n28.5 axis Vertical 0\n34 quit\n";
     auto mission = RunFromMenu(second);
     ASSERT_FALSE(mission.is_discarded()) << Read(dir / "out.txt");
-    out = Read(dir / "out.txt");
+    const std::string out = Read(dir / "out.txt");
     EXPECT_EQ(out.find("nothing to tap"), std::string::npos) << out;
     EXPECT_EQ(mission["missions"]["currentMission"], "MissionGiver 0");
     EXPECT_EQ(mission["missions"]["nextSpeaker"], "PLAYER") << "four lines were spoken";

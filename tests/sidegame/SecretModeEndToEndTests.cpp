@@ -28,15 +28,16 @@ protected:
     }
 };
 
-// The count is the tuning record's (720 s as shipped, 120 s here: the city's frame under the sanitizers makes
-// twelve minutes of play too long a run). The hand-off then goes back to the city in the mode that was left.
+// The count is the tuning record's (720 s as shipped, 30 s here on empty streets: the count is play time
+// whatever the street life, and twelve minutes of the city under the sanitizers is too long a run). The
+// hand-off then goes back to the city in the mode that was left.
 TEST_F(SecretModeEndToEndTest, FreePlayUnlocksTheZombieModeAndTheHandOffReturnsInTheSameMode) {
-    const engine::testing::ThinCity city(dir, 6, 6, 3);
-    city.SetTuning("timeBeforeUnlockingSecretMode", 120);
+    const engine::testing::ThinCity city(dir, 0, 0, 0);
+    city.SetTuning("timeBeforeUnlockingSecretMode", 30);
     const auto state = RunScript("OpenWorld 1",
                                  "0 wait-scene \"OpenWorld 1\"\n"
-                                 "125 tap SecretModeCanvas/SecretModeHud/TakingToSecretMode/Play\n"
-                                 "126 wait-scene ZombieMode\n"
+                                 "35 tap SecretModeCanvas/SecretModeHud/TakingToSecretMode/Play\n"
+                                 "36 wait-scene ZombieMode\n"
                                  "1 tap ZombieCanvas/HandOffPanel/BackToCity\n"
                                  "2 wait-scene \"OpenWorld 1\"\n"
                                  "1 quit\n");
