@@ -2,8 +2,6 @@
 // `--city-seed`), with the open-world environment beneath ("OpenWorldEnv", shown by the scene manager), and
 // the containers for pedestrians and traffic.
 #include "content/ContentRegistry.h"
-#include "content/city/CityBuilder.h"
-#include "content/city/CityGenerator.h"
 #include "content/city/CityMap.h"
 #include "engine/core/GameObject.h"
 
@@ -13,10 +11,7 @@ namespace {
 using namespace engine;
 
 void BuildEnvironment(GameObject& root) {
-    const CitySettings settings = CitySettings::Load();
-    auto* map = root.AddComponent<CityMap>();
-    map->layout = CityGenerator::Generate(settings);
-    CityBuilder::Build(map->layout, settings, root.transform());
+    CityMap::Generate(root, CitySettings::Load());
     GameObject::Create("OpenWorldEnv", &root.transform())->SetActive(false);
 }
 

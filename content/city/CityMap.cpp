@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "city/DestroyablePedestrian.h"
 #include "city/DestroyableTrafficCar.h"
@@ -11,6 +12,8 @@
 #include "city/HumanoidAi.h"
 #include "city/MechEnemyAi.h"
 #include "core/LocalGameManager.h"
+#include "content/city/CityBuilder.h"
+#include "content/city/CityGenerator.h"
 #include "core/TQConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
@@ -57,6 +60,14 @@ engine::NavMeshBuildSettings CityMap::NavigationSettings() {
     s.cellHeight = 0.2f;
     s.agentRadius = 0.5f;
     return s;
+}
+
+CityMap& CityMap::Generate(engine::GameObject& root, const CitySettings& settings, std::string cacheName) {
+    auto* map = root.AddComponent<CityMap>();
+    map->navigationCacheName = std::move(cacheName);
+    map->layout = CityGenerator::Generate(settings);
+    CityBuilder::Build(map->layout, settings, root.transform());
+    return *map;
 }
 
 std::string CityMap::NavigationCacheFile() {

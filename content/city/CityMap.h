@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/city/CityLayout.h"
+#include "content/city/CitySettings.h"
 #include "engine/core/DumpSection.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/nav/NavMeshTypes.h"
@@ -24,6 +25,11 @@ public:
     static std::string NavigationCacheFile();
     // A scene with a city of its own (a demo) keeps its mesh under another name, not to replace the city's.
     std::string navigationCacheName = kNavigationCacheName;
+
+    // Generates the city of `settings` and builds it under `root`, whose map (added here) keeps the layout and
+    // bakes its navigation into `cacheName`.
+    static CityMap& Generate(engine::GameObject& root, const CitySettings& settings,
+                             std::string cacheName = kNavigationCacheName);
 
     // Half-metre cells: streets and sidewalks are metres wide, and the whole city stays quick to bake.
     static engine::NavMeshBuildSettings NavigationSettings();

@@ -2,6 +2,7 @@
 // The city builder places one at every signal point of the layout, turned to face the traffic coming in.
 #include "city/TrafficLights.h"
 #include "content/ContentRegistry.h"
+#include "content/kit/SceneShapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -12,11 +13,7 @@ namespace {
 using namespace engine;
 
 GameObject* Box(const char* name, Transform& parent, const Vector3& at, const Vector3& size, const Color& color) {
-    GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, &parent);
-    go->transform().SetLocalPosition(at);
-    go->transform().SetLocalScale(size);
-    go->GetComponent<MeshRenderer>()->material().SetColor(color);
-    return go;
+    return &kit::Shape(PrimitiveType::Cube, name, &parent, at, size, color);
 }
 
 void BuildSignalHead(GameObject& root) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/ContentRegistry.h"
+#include "content/kit/SceneShapes.h"
 #include "content/kit/UiKit.h"
 #include "core/DebugAids.h"
 #include "core/DebugRecords.h"
@@ -71,11 +72,7 @@ private:
 
 GameObject& Prop(PrimitiveType type, const std::string& name, const Vector3& at, const Vector3& size, const Color& c,
                  Transform* parent = nullptr) {
-    GameObject* go = CreatePrimitive(type, name, parent);
-    go->transform().SetLocalPosition(at);
-    go->transform().SetLocalScale(size);
-    go->GetComponent<MeshRenderer>()->material().SetColor(c);
-    return *go;
+    return kit::Shape(type, name, parent, at, size, c);
 }
 
 // The test menu's two sets: the plain boxes, and the same boxes as dark shadow shapes; and the test card.
@@ -209,15 +206,7 @@ void PlaceUi(DebugDemoReport& report) {
 }
 
 void BuildDebugDemo() {
-    RenderSettings::SetAmbientLight(Color(0.4f, 0.42f, 0.46f));
-    GameObject* cameraGo = GameObject::Create("Main Camera");
-    cameraGo->SetTag("MainCamera");
-    cameraGo->transform().SetPosition({0, 9, -18});
-    cameraGo->transform().LookAt(Vector3(0, 1, 2));
-    cameraGo->AddComponent<Camera>()->farClipPlane = 200.0f;
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform().SetRotation(Quaternion::Euler(50, -30, 0));
-    sun->AddComponent<Light>()->type = LightType::Directional;
+    kit::DemoStage(Vector3(0, 9, -18), Vector3(0, 1, 2), Color(0.4f, 0.42f, 0.46f)).camera->farClipPlane = 200.0f;
     Prop(PrimitiveType::Cube, "Floor", {0, -0.5f, 0}, {40, 1, 40}, Color(0.32f, 0.32f, 0.36f)).AddComponent<BoxCollider>();
 
     auto* report = GameObject::Create("DebugDemoReport")->AddComponent<DebugDemoReport>();

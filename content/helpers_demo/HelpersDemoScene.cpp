@@ -12,6 +12,7 @@
 #include "city/UVscroll.h"
 #include "city/VehicleSamples.h"
 #include "content/ContentRegistry.h"
+#include "content/kit/SceneShapes.h"
 #include "content/kit/UiKit.h"
 #include "core/PedestrianAI.h"
 #include "core/UiHelpers.h"
@@ -125,11 +126,7 @@ constexpr const char* kGliderController = R"({
 
 GameObject& Prop(PrimitiveType type, const std::string& name, const Vector3& at, const Vector3& size, const Color& c,
                  Transform* parent = nullptr) {
-    GameObject* go = CreatePrimitive(type, name, parent);
-    go->transform().SetLocalPosition(at);
-    go->transform().SetLocalScale(size);
-    go->GetComponent<MeshRenderer>()->material().SetColor(c);
-    return *go;
+    return kit::Shape(type, name, parent, at, size, c);
 }
 
 void PlaceEffects(HelpersDemoReport& report, GameObject& loopWalker) {
@@ -218,15 +215,7 @@ void PlaceVehicleSamples(HelpersDemoReport& report) {
 }
 
 void BuildHelpersDemo() {
-    RenderSettings::SetAmbientLight(Color(0.4f, 0.42f, 0.46f));
-    GameObject* cameraGo = GameObject::Create("Main Camera");
-    cameraGo->SetTag("MainCamera");
-    cameraGo->transform().SetPosition({0, 8, -16});
-    cameraGo->transform().LookAt(Vector3(0, 2, 2));
-    cameraGo->AddComponent<Camera>()->farClipPlane = 200.0f;
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform().SetRotation(Quaternion::Euler(50, -30, 0));
-    sun->AddComponent<Light>()->type = LightType::Directional;
+    kit::DemoStage(Vector3(0, 8, -16), Vector3(0, 2, 2), Color(0.4f, 0.42f, 0.46f)).camera->farClipPlane = 200.0f;
 
     GameObject* ground = CreatePrimitive(PrimitiveType::Cube, "Ground");
     ground->transform().SetPosition({0, -0.5f, 0});

@@ -2,6 +2,7 @@
 // stands 15 m straight ahead of the start, a 130 m tower to its right (high enough to glide from), a wall
 // tagged "DisableRope" to the left and a low block. "KitTutorialEnvironment": the ground and two buildings.
 #include "content/ContentRegistry.h"
+#include "content/kit/SceneShapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,13 +15,9 @@ using namespace engine;
 
 GameObject* Box(const char* name, Transform& parent, const Vector3& at, const Vector3& size, const Color& color,
                 const char* tag) {
-    GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, &parent);
-    go->transform().SetPosition(at);
-    go->transform().SetLocalScale(size);
-    if (!go->GetComponent<BoxCollider>()) go->AddComponent<BoxCollider>();
-    if (auto* renderer = go->GetComponent<MeshRenderer>()) renderer->material().SetColor(color);
-    if (tag) go->SetTag(tag);
-    return go;
+    GameObject& go = kit::SolidBox(name, &parent, at, size, color);
+    if (tag) go.SetTag(tag);
+    return &go;
 }
 
 void Ground(GameObject& root) {

@@ -2,6 +2,7 @@
 // and brakes, and a walker that crosses the block on the navigation mesh, seen from above the street corner.
 // Each body draws as a child mesh, so the colliders keep their own sizes.
 #include "content/ContentRegistry.h"
+#include "content/kit/SceneShapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -67,19 +68,10 @@ GameObject* Block(const char* name, const Vector3& at, const Vector3& size, int 
 }
 
 void BuildPhysicsDemo() {
-    RenderSettings::SetAmbientLight(Color(0.35f, 0.37f, 0.42f));
-    GameObject* cameraGo = GameObject::Create("Main Camera");
-    cameraGo->SetTag("MainCamera");
-    cameraGo->transform().SetPosition(Vector3(0, 38, -46));
-    cameraGo->transform().LookAt(Vector3(0, 0, -2));
-    auto* camera = cameraGo->AddComponent<Camera>();
-    camera->fieldOfView = 60.0f;
-    camera->farClipPlane = 300.0f;
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform().SetRotation(Quaternion::Euler(50, -30, 0));
-    auto* light = sun->AddComponent<Light>();
-    light->type = LightType::Directional;
-    light->intensity = 0.9f;
+    const kit::Stage stage = kit::DemoStage(Vector3(0, 38, -46), Vector3(0, 0, -2), Color(0.35f, 0.37f, 0.42f));
+    stage.camera->fieldOfView = 60.0f;
+    stage.camera->farClipPlane = 300.0f;
+    stage.sun->intensity = 0.9f;
 
     Block("Ground", {0, -0.5f, 0}, {80, 1, 80}, NavAreas::kWalkable, Color(0.3f, 0.32f, 0.3f));
     for (int x = -1; x <= 1; ++x)

@@ -2,6 +2,7 @@
 // hero's start, and a 12 m building beside it, both with flat roofs, for rope flights, climbs, climb-overs and
 // glides.
 #include "content/ContentRegistry.h"
+#include "content/kit/SceneShapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,12 +14,7 @@ namespace {
 using namespace engine;
 
 GameObject* Box(const char* name, Transform& parent, const Vector3& at, const Vector3& size, const Color& color) {
-    GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, &parent);
-    go->transform().SetPosition(at);
-    go->transform().SetLocalScale(size);
-    go->AddComponent<BoxCollider>();
-    if (auto* renderer = go->GetComponent<MeshRenderer>()) renderer->material().SetColor(color);
-    return go;
+    return &kit::SolidBox(name, &parent, at, size, color);
 }
 
 void BuildEnvironment(GameObject& root) {

@@ -1,8 +1,6 @@
 // "TrafficDemoStreets": the small generated city of "TrafficDemo" (`assets/city/trafficdemo.json`), with its
 // own navigation cache so it never replaces the big city's.
 #include "content/ContentRegistry.h"
-#include "content/city/CityBuilder.h"
-#include "content/city/CityGenerator.h"
 #include "content/city/CityMap.h"
 #include "engine/core/GameObject.h"
 
@@ -13,11 +11,7 @@ using namespace engine;
 using namespace content::city;
 
 void BuildStreets(GameObject& root) {
-    const CitySettings settings = CitySettings::Load("city/trafficdemo");
-    auto* map = root.AddComponent<CityMap>();
-    map->navigationCacheName = "trafficdemo-navmesh.bin";
-    map->layout = CityGenerator::Generate(settings);
-    CityBuilder::Build(map->layout, settings, root.transform());
+    CityMap::Generate(root, CitySettings::Load("city/trafficdemo"), "trafficdemo-navmesh.bin");
 }
 
 const bool registered = ContentRegistry::AddPrefab({"TrafficDemoStreets", BuildStreets});

@@ -1,6 +1,7 @@
 // The tutorial's ground and buildings: the lesson building's wall faces the start (+z) 10 m north of it, with
 // the rope mark half a metre off its face; a lower block stands east. Marks for the robot's lesson spots.
 #include "content/ContentRegistry.h"
+#include "content/kit/SceneShapes.h"
 #include "content/tutorials/TutorialPrefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,12 +14,7 @@ namespace {
 using namespace engine;
 
 GameObject* Box(const char* name, Transform& parent, const Vector3& at, const Vector3& size, const Color& color) {
-    GameObject* go = CreatePrimitive(PrimitiveType::Cube, name, &parent);
-    go->transform().SetPosition(at);
-    go->transform().SetLocalScale(size);
-    go->AddComponent<BoxCollider>();
-    if (auto* renderer = go->GetComponent<MeshRenderer>()) renderer->material().SetColor(color);
-    return go;
+    return &kit::SolidBox(name, &parent, at, size, color);
 }
 
 GameObject* Mark(const char* name, Transform& parent, const Vector3& at, float yaw = 0.0f) {
