@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "hero/PlayerManager.h"
+#include "quests/MapBasedQuestManager.h"
 #include "quests/MoveMap.h"
 
 namespace {
@@ -38,6 +39,8 @@ void GameUI::Awake() {
 }
 
 void GameUI::OnEnable() {
+    // The quest browser closes the big map when a quest starts from it.
+    subscriptions_.push_back(MapBasedQuestManager::showBigMapUIEvent.Subscribe(this, [this](bool show) { ShowBigMap(show); }));
     if (useDummyPlayerAndCamera) return;
     subscriptions_.push_back(PlayerManager::playerChangedEvent.Subscribe(
         this, [this](engine::Camera* newCamera, engine::Transform* newPlayer) {

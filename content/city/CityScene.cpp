@@ -30,6 +30,8 @@
 #include "content/shop/ShopPrefab.h"
 #include "content/quests/CareerQuests.h"
 #include "content/quests/OpenWorldQuests.h"
+#include "content/quests/QuestBrowser.h"
+#include "content/quests/QuestChapters.h"
 #include "content/quests/LevelMissions.h"
 #include "content/quests/QuestGuidance.h"
 #include "content/quests/SideQuests.h"
@@ -57,6 +59,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "quests/MapBasedQuestManager.h"
 #include "sidegame/TimeManager.h"
 
 namespace content::city {
@@ -257,6 +260,9 @@ void BuildCity() {
                                          Canvas(heroControls), Canvas(secretMode), Canvas(permanentUi)}});
     // The career: its quests, the mission givers and their conversation, the manager switches and the prompts.
     quests::WireCareerQuests(openWorldMode, careerMode, layout, home, {&quest, &questManager, &questManagerCM, &hud, &gameplay});
+    // The quests offered on the big map and by the givers in the street, and the chapters screen.
+    MapBasedQuestManager& browser = quests::PlaceQuestBrowser(layout, home, {&quest, &map});
+    quests::PlaceQuestChapters(browser.mapQuestUI.openWorldQuests, {&hud, &gameplay});
 }
 
 const bool registered = ContentRegistry::AddScene(order::kCity, TQConstants::GAMEPLAY_SCENE_NAME, BuildCity);

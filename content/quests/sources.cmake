@@ -2,14 +2,21 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CareerPrefabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CareerQuests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CareerQuests.h
+  ${CMAKE_CURRENT_LIST_DIR}/ChapterPrefabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FadeOverlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FadeOverlay.h
   ${CMAKE_CURRENT_LIST_DIR}/LevelMissions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelMissions.h
+  ${CMAKE_CURRENT_LIST_DIR}/MapBrowserPrefabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NarrationClips.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NarrationClips.h
   ${CMAKE_CURRENT_LIST_DIR}/OpenWorldQuests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenWorldQuests.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuestBrowser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuestBrowser.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuestChapters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuestChapters.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuestGiverPrefabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuestGuidance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuestGuidance.h
   ${CMAKE_CURRENT_LIST_DIR}/QuestHudPrefab.cpp
