@@ -3,6 +3,7 @@
 #include "core/HelperFunctionsTQ.h"
 #include "core/TQConstants.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "quests/CareerModeMission.h"
 #include "quests/MapIcon_Quest.h"
 #include "quests/QuestGiverTrigger.h"
 #include "quests/QuestManagerScript.h"
@@ -29,9 +30,15 @@ void UpdateQuestGiversBasedOnMode::Start() {
     for (const auto& place : cmMissionPositions) place.UpdatePosition();
     const int stored = engine::PlayerPrefs::GetInt(TQConstants::CURRENT_QUEST_INDEX, 0);
     SetQuestGiverInfo(stored > 0 ? stored - 1 : 0);
-    for (const auto& giver : cmTrigger)
-        if (giver)
-            if (auto* trigger = giver->GetComponentInChildren<QuestGiverTrigger>(true)) trigger->SetEnabled(true);
+    for (const auto& giver : cmTrigger) {
+        if (!giver) continue;
+        if (auto* trigger = giver->GetComponentInChildren<QuestGiverTrigger>(true)) trigger->SetEnabled(true);
+        if (giver->activeSelf()) continue;
+        // The mission givers stand in the open world too; their mission's marker waits for the mission.
+        if (auto* mission = giver->GetComponent<CareerModeMission>())
+            if (engine::Transform* marker = mission->targetLocationTransform.get()) marker->gameObject().SetActive(false);
+        giver->SetActive(true);
+    }
 }
 
 void UpdateQuestGiversBasedOnMode::UpdateQuestGiverInfo(QuestScript* completed) {

@@ -1,6 +1,10 @@
 #pragma once
 // In the open world: moves the career mission givers to their open-world places, turns on their triggers, and
 // tells every open-world giver (its map icon and its trigger) which quest the open-world manager offers next.
+//
+// Choice recorded here: a career giver that is hidden when it starts (the career's mission manager shows only
+// the selected one) is shown, with its mission marker hidden, so its trigger and map icon work in the open
+// world.
 #include <vector>
 
 #include "engine/core/Event.h"

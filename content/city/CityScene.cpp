@@ -261,7 +261,7 @@ void BuildCity() {
     // The career: its quests, the mission givers and their conversation, the manager switches and the prompts.
     quests::WireCareerQuests(openWorldMode, careerMode, layout, home, {&quest, &questManager, &questManagerCM, &hud, &gameplay});
     // The quests offered on the big map and by the givers in the street, and the chapters screen.
-    MapBasedQuestManager& browser = quests::PlaceQuestBrowser(layout, home, {&quest, &map});
+    MapBasedQuestManager& browser = quests::PlaceQuestBrowser(openWorldMode, layout, home, {&quest, &map});
     quests::PlaceQuestChapters(browser.mapQuestUI.openWorldQuests, {&hud, &gameplay});
 }
 

@@ -11,7 +11,6 @@
 
 #include "content/ContentRegistry.h"
 #include "content/city/CityLayout.h"
-#include "core/HelperFunctionsTQ.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectApi.h"
@@ -113,7 +112,8 @@ GameObject& MakeGiverTrigger(GameObject& giver, const QuestIDAndModeInfo& info, 
 
 }  // namespace
 
-MapBasedQuestManager& PlaceQuestBrowser(const city::CityLayout& layout, Vector3 home, const QuestBrowserCanvases& canvases) {
+MapBasedQuestManager& PlaceQuestBrowser(GameObject& openWorldMode, const city::CityLayout& layout, Vector3 home,
+                                        const QuestBrowserCanvases& canvases) {
     const json icons = LoadJson("quests/map_icons.json");
     const SpriteTable openWorldSprites = ReadSprites(icons.value("openWorld", json::array()));
     const SpriteTable careerSprites = ReadSprites(icons.value("career", json::array()));
@@ -133,11 +133,9 @@ MapBasedQuestManager& PlaceQuestBrowser(const city::CityLayout& layout, Vector3 
 
     // The open-world giver by the start.
     const Quaternion facing = Quaternion::Euler(0, layout.landmarks.home.yaw + 180.0f, 0);
-    GameObject& giver = Place(kOpenWorldGiverPrefab, nullptr, "OpenWorldGiver");
+    GameObject& giver = Place(kOpenWorldGiverPrefab, &openWorldMode.transform(), "OpenWorldGiver");
     giver.transform().SetPositionAndRotation(home + kOpenWorldGiverOffset, facing);
     if (auto* icon = giver.GetComponentInChildren<MapIcon_Quest>(true)) PutIconOnMapPlane(*icon);
-    const bool careerMode = HelperFunctionsTQ::isCareerMode();
-    giver.SetActive(!careerMode);
 
     // The career mission givers offer their missions in the open world too.
     std::vector<Ref<GameObject>> careerGivers;
@@ -153,10 +151,6 @@ MapBasedQuestManager& PlaceQuestBrowser(const city::CityLayout& layout, Vector3 
             icon.idAndModeInfo = info;
             icon.spriteInfo = sprites;
             PutIconOnMapPlane(icon);
-            if (!careerMode) {
-                if (Transform* marker = mission->targetLocationTransform.get()) marker->gameObject().SetActive(false);
-                go.SetActive(true);
-            }
             careerGivers.emplace_back(&go);
         }
     }
@@ -172,7 +166,7 @@ MapBasedQuestManager& PlaceQuestBrowser(const city::CityLayout& layout, Vector3 
     }
 
     // The open-world givers announce the quest after the one the manager offers next, in quest order.
-    GameObject* glue = GameObject::Create("QuestGivers");
+    GameObject* glue = GameObject::Create("QuestGivers", &openWorldMode.transform());
     auto* byMode = glue->AddComponent<UpdateQuestGiversBasedOnMode>();
     byMode->openWorldQuestGivers = {&giver};
     byMode->cmTrigger = careerGivers;

@@ -27,9 +27,10 @@ struct QuestBrowserCanvases {
     engine::GameObject* mapCanvas = nullptr;    // the browser, over the big map
 };
 
-// Returns the browser, whose quest lists the chapters screen shows too.
-MapBasedQuestManager& PlaceQuestBrowser(const city::CityLayout& layout, engine::Vector3 home,
-                                        const QuestBrowserCanvases& canvases);
+// The giver and the giver components go under "OpenWorldMode" (shown in free play only). Returns the browser,
+// whose quest lists the chapters screen shows too.
+MapBasedQuestManager& PlaceQuestBrowser(engine::GameObject& openWorldMode, const city::CityLayout& layout,
+                                        engine::Vector3 home, const QuestBrowserCanvases& canvases);
 
 // A quest icon on a giver (child "QuestIcon"); `PutIconOnMapPlane` moves it below the giver onto the map plane.
 MapIcon_Quest& AddQuestIcon(engine::GameObject& giver, const engine::Color& badge);

@@ -11,10 +11,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/Image.h"
 #include "quests/CareerModeMissionManager.h"
 #include "quests/MapBasedQuestManager.h"
 #include "quests/MapIcon_Quest.h"
 #include "quests/QuestDetailsUI.h"
+#include "quests/QuestManagerScriptCareerMode.h"
 #include "tests/quests/QuestTestKit.h"
 
 namespace {
@@ -124,6 +126,12 @@ struct BrowserScene {
                !Shown(ui.btnRestart.get()) && allShown && toggles[0]->toggleItems->activeSelf() && !group->allowSwitchOff;
     }
     QuestManagerScript& manager() { return *quests.manager; }
+    // The giver's two lines, after which a started quest is spawned.
+    void ThroughTheLines(engine::testing::World& world) {
+        quest_test::Tap(manager().questUI.dialogueContinueButton.get());
+        quest_test::Tap(manager().questUI.dialogueContinueButton.get());
+        world.StepFrames(2);
+    }
 };
 
 class MapQuestBrowserTest : public ::testing::Test, public BrowserScene {
@@ -151,7 +159,7 @@ TEST_P(MapQuestButtonTest, DoesWhatItsRowSays) {
     Select(c.id, c.mode);
     missions->currentMissionIndex = -1;
     browser->DetailsButtonClicked(c.type);
-    world.StepFrames(1);
+    ThroughTheLines(world);
     EXPECT_EQ(!bigMapEvents.empty() && !bigMapEvents.back(), c.closesMap);
     QuestScript* running = manager().activeCustomQuest.get();
     EXPECT_EQ(running ? manager().currentQuestGiverIndex : -1, c.startedQuestIndex);
@@ -172,8 +180,9 @@ TEST_P(MapQuestButtonTest, DoesWhatItsRowSays) {
     } else {
         EXPECT_TRUE(startedFromMap.empty());
     }
-    if (c.mode == SelectedQuestMode::CAREER && c.type == QuestDetailsButtonType::START)
+    if (c.mode == SelectedQuestMode::CAREER && c.type == QuestDetailsButtonType::START) {
         EXPECT_FALSE(manager().canStartNextQuest) << "the open world's countdown and call stop first";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "DO YOU WANT TO ABORT CURRENT QUEST?", false},
         ButtonCase{"Restart", QuestDetailsButtonType::RESTART, SelectedQuestMode::OPENWORLD, 2, false, -1, -1,
                    "DO YOU WANT TO RESTART CURRENT QUEST?", false}),
-    [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ButtonCase>& row) { return std::string(row.param.name); });
 
 TEST_F(MapQuestBrowserTest, AStartedQuestRunsUntilItCompletes) {
     Select(3, SelectedQuestMode::OPENWORLD);
@@ -207,7 +216,7 @@ TEST_F(MapQuestBrowserTest, AStartedQuestRunsUntilItCompletes) {
 TEST_F(MapQuestBrowserTest, AConfirmedAbortGoesIdleAndRestartsTheCall) {
     Select(2, SelectedQuestMode::OPENWORLD);
     browser->DetailsButtonClicked(QuestDetailsButtonType::START);
-    world.StepFrames(1);
+    ThroughTheLines(world);
     ASSERT_TRUE(manager().activeCustomQuest);
     std::vector<QuestScript*> aborted;
     auto sub = QuestManagerScript::OnQuestAbortedEvent.Subscribe(nullptr, [&](QuestScript* q) { aborted.push_back(q); });
@@ -225,14 +234,14 @@ TEST_F(MapQuestBrowserTest, AConfirmedAbortGoesIdleAndRestartsTheCall) {
 TEST_F(MapQuestBrowserTest, AConfirmedRestartStartsTheSameQuestAgainAndStaysRunning) {
     Select(2, SelectedQuestMode::OPENWORLD);
     browser->DetailsButtonClicked(QuestDetailsButtonType::START);
-    world.StepFrames(1);
+    ThroughTheLines(world);
     const QuestScript* first = manager().activeCustomQuest.get();
     ASSERT_TRUE(first);
     int aborts = 0;
     auto sub = QuestManagerScript::OnQuestAbortedEvent.Subscribe(nullptr, [&](QuestScript*) { ++aborts; });
     browser->DetailsButtonClicked(QuestDetailsButtonType::RESTART);
     browser->DetailsButtonClicked(QuestDetailsButtonType::CONFIRMRESTART);
-    world.StepFrames(2);
+    ThroughTheLines(world);
     EXPECT_EQ(aborts, 1);
     EXPECT_EQ(manager().currentQuestGiverIndex, 1);
     EXPECT_TRUE(manager().activeCustomQuest);

@@ -22,14 +22,17 @@ protected:
 TEST_F(QuestBrowserEndToEndTest, AGiverStartsItsQuestAndTheChaptersRecordMovesOn) {
     const engine::testing::ThinCity city(dir, 0, 0, 0);
     // The offered quest (the tower, quest 2) ends at the marker 7 m ahead of the start instead of up the tower,
-    // so the run stays short; its opening views are left out for the same reason.
+    // so the run stays short; its opening views and its giver's lines are left out for the same reason.
     Write(dir / "assets" / "quests" / "tower_watch.json",
           R"({"id": "tower_watch", "spawner": "QuestSpawner1", "steps": [{"exit": {"location": "WeaponEquipPoint"}}]})");
     {
         std::ifstream in(dir / "assets" / "quests" / "openworld.json");
         nlohmann::json quests = nlohmann::json::parse(in, nullptr, false);
         ASSERT_TRUE(quests.is_object());
-        for (auto& quest : quests["quests"]) quest["template"].erase("cutscene");
+        for (auto& quest : quests["quests"]) {
+            quest["template"].erase("cutscene");
+            quest["lines"] = nlohmann::json::array();
+        }
         Write(dir / "assets" / "quests" / "openworld.json", quests.dump());
     }
     ASSERT_TRUE(engine::PlayerPrefs::Open((dir / "data").string()));
@@ -41,13 +44,14 @@ TEST_F(QuestBrowserEndToEndTest, AGiverStartsItsQuestAndTheChaptersRecordMovesOn
         R"({"currentChapterIndex":0,"chapterUnlockedList":[true,false],"questStatusData":[{"questStatusList":[2,1]},{"questStatusList":[0]}]})");
     engine::PlayerPrefs::Close();
 
-    // The giver's trigger is 2.5 m ahead; starting puts the hero back at the start, the line after the start is
-    // continued, and the marker is 7 m ahead.
+    // The giver's trigger is 2.5 m ahead; starting puts the hero back at the start, turned toward the route:
+    // a short steer left faces him to the marker 7 m ahead again.
     Write(dir / "script.txt",
           "0 wait-scene \"OpenWorld 1\"\n"
           "1 axis Vertical 1\n1.8 axis Vertical 0\n"
           "3 tap QuestCanvas/QuestStartPopup/Popup/Start\n"
-          "SCRIPT_REST");
+          "8 axis Horizontal -1\n8.3 axis Horizontal 0\n8.5 axis Vertical 1\n10.1 axis Vertical 0\n"
+          "14 quit\n");
     const int rc = Run("--scene \"OpenWorld 1\" --script " +
                        (dir / "script.txt").string() + " --dump-state " + (dir / "state.json").string());
     const std::string out = Read(dir / "out.txt");

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"IllTyped",
                    R"({"currentChapterIndex":"1","chapterUnlockedList":[1,true],"questStatusData":[{"questStatusList":[7,"2",2]},{"questStatusList":{}}]})",
                    0, {true, true}, {0, 0, 2}, {0, 0}}),
-    [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StoredCase>& row) { return std::string(row.param.name); });
 
 GameObject* Row(const char* name) { return GameObject::CreateWith<engine::ui::RectTransform>(name); }
 
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Saved as it stood; nothing moves.
         ProgressCase{"AllQuestsComplete", nullptr, true, true, 3, {{1, 0}, {0}}, 0, 0, false,
                      R"({"currentChapterIndex":0,"chapterUnlockedList":[true,false],"questStatusData":[{"questStatusList":[1,0]},{"questStatusList":[0]}]})"}),
-    [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ProgressCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ChapterTest, AChapterChangeReloadsWithItsIndexAndTheNewChapterStartsAfterACountdown) {
     Build(world, R"({"currentChapterIndex":0,"chapterUnlockedList":[true,false],"questStatusData":[{"questStatusList":[2,1]},{"questStatusList":[0]}]})");

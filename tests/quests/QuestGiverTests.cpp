@@ -80,7 +80,7 @@ protected:
     engine::testing::World world;
 };
 
-TEST_F(GiverTest, TheStoredIndexPicksTheAnnouncedEntry) {
+TEST(GiverAnnounceTest, TheStoredIndexPicksTheAnnouncedEntry) {
     for (const auto& [stored, entry] : std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {5, 4}}) {
         SCOPED_TRACE("stored index " + std::to_string(stored));
         engine::testing::World fresh;
@@ -225,6 +225,8 @@ TEST_F(GiverPopupTest, WalkingInOffersTheQuestAndItsStartButtonStartsIt) {
     world.StepFrames(3);
     ASSERT_TRUE(popup->startQuestUI->activeSelf());
     quest_test::Tap(popup->startQuestButton.get());
+    quest_test::Tap(quests.manager->questUI.dialogueContinueButton.get());
+    quest_test::Tap(quests.manager->questUI.dialogueContinueButton.get());
     world.StepFrames(2);
     EXPECT_EQ(quests.manager->currentQuestGiverIndex, 1) << "map id 2 is the manager's quest 1";
     EXPECT_TRUE(quests.manager->activeCustomQuest);
