@@ -269,5 +269,8 @@ nlohmann::json MapBasedQuestManager::DumpJson() const {
             {"selectedQuestID", selectedQuestID},
             {"mode", static_cast<int>(idAndModeInfo.iconModeType)},
             {"detailsShown", panel && panel->gameObject().activeSelf()},
-            {"detailsState", panel ? panel->lastState : std::string()}};
+            {"detailsState", panel ? panel->lastState : std::string()},
+            {"detailsName", panel && panel->questNameText ? panel->questNameText->text : std::string()},
+            {"dialogueShown", mapQuestUI.mapDialogue && mapQuestUI.mapDialogue->activeInHierarchy()},
+            {"startShown", mapQuestUI.btnStart && mapQuestUI.btnStart->gameObject().activeInHierarchy()}};
 }

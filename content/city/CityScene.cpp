@@ -255,13 +255,14 @@ void BuildCity() {
     quests::PlaceLevelMissions(careerMode, layout, home, gameplay, &playerManager);
 
     // The quest rewards, the route line, the general dialogue and the maps.
-    quests::PlaceQuestGuidance(layout, {&quest, &map,
+    GameUI* maps = quests::PlaceQuestGuidance(layout, {&quest, &map,
                                         {Canvas(gameplay), Canvas(questManager), Canvas(questManagerCM), Canvas(hud),
                                          Canvas(heroControls), Canvas(secretMode), Canvas(permanentUi)}});
     // The career: its quests, the mission givers and their conversation, the manager switches and the prompts.
-    quests::WireCareerQuests(openWorldMode, careerMode, layout, home, {&quest, &questManager, &questManagerCM, &hud, &gameplay});
+    CareerModeMissionManager* missions =
+        quests::WireCareerQuests(openWorldMode, careerMode, layout, home, {&quest, &questManager, &questManagerCM, &hud, &gameplay});
     // The quests offered on the big map and by the givers in the street, and the chapters screen.
-    MapBasedQuestManager& browser = quests::PlaceQuestBrowser(openWorldMode, layout, home, {&quest, &map});
+    MapBasedQuestManager& browser = quests::PlaceQuestBrowser(openWorldMode, layout, home, {&quest, &map, maps, missions});
     quests::PlaceQuestChapters(browser.mapQuestUI.openWorldQuests, {&hud, &gameplay});
 }
 

@@ -283,13 +283,13 @@ void WirePrompts(const CareerCanvases& canvases) {
 
 }  // namespace
 
-void WireCareerQuests(GameObject& openWorldMode, GameObject& careerMode, const city::CityLayout& layout,
+CareerModeMissionManager* WireCareerQuests(GameObject& openWorldMode, GameObject& careerMode, const city::CityLayout& layout,
                       Vector3 home, const CareerCanvases& canvases) {
     Transform* managerObject = careerMode.transform().Find("QuestManagerCareer");
     auto* manager = managerObject ? managerObject->gameObject().GetComponent<QuestManagerScriptCareerMode>() : nullptr;
     if (!manager) {
         Debug::LogError("[quest] CareerMode has no QuestManagerCareer; no career quests");
-        return;
+        return nullptr;
     }
     const CareerHud hud = WireHud(*manager, canvases);
     manager->meetAgentAudioClip = FirstClip("Meet Agent");
@@ -312,7 +312,7 @@ void WireCareerQuests(GameObject& openWorldMode, GameObject& careerMode, const c
     const json doc = text ? json::parse(*text, nullptr, false) : json();
     if (!doc.is_object()) {
         Debug::LogError("[quest] quests/career.json is missing or does not parse; no career quests");
-        return;
+        return nullptr;
     }
     Transform& root = managerObject->transform();
 
@@ -370,6 +370,7 @@ void WireCareerQuests(GameObject& openWorldMode, GameObject& careerMode, const c
         manager->spawnerList.push_back(
             &MakeSpawner("CareerSpawner" + index, root, CareerTemplate(ReadTemplate(entry, "CareerQuest" + index), places)));
     }
+    return missions;
 }
 
 }  // namespace content::quests

@@ -13,6 +13,8 @@ namespace content::city {
 struct CityLayout;
 }
 
+class CareerModeMissionManager;
+
 namespace content::quests {
 
 struct CareerCanvases {
@@ -23,7 +25,8 @@ struct CareerCanvases {
     engine::GameObject* gameplayCanvas = nullptr;        // the transform buttons
 };
 
-void WireCareerQuests(engine::GameObject& openWorldMode, engine::GameObject& careerMode,
+// Returns the mission givers' manager (none when the career quests could not be read).
+CareerModeMissionManager* WireCareerQuests(engine::GameObject& openWorldMode, engine::GameObject& careerMode,
                       const city::CityLayout& layout, engine::Vector3 home, const CareerCanvases& canvases);
 
 }  // namespace content::quests

@@ -67,22 +67,22 @@ void BuildBrowser(GameObject& root) {
                                                                100.0f - 62.0f * static_cast<float>(i), rows[i].empty));
     if (auto* first = ui.mainCategoryToggleList.front()->gameObject().GetComponent<ui::Toggle>()) first->SetIsOnWithoutNotify(true);
 
-    // The details panel on the right.
-    ui::RectTransform& panel = MakeRect("Details", t, {440, 10}, {360, 470});
+    // The details panel at the bottom right, below where a call shows.
+    ui::RectTransform& panel = MakeRect("Details", t, {430, -175}, {380, 330});
     kit::MakePanel("Background", panel, kit::colors::kNote);
     auto* details = panel.gameObject().AddComponent<QuestDetailsUI>();
-    details->questNameText = &MakeLabel("Name", panel, "", {0, 200}, {330, 44}, 26);
-    ui::RectTransform& icon = MakeRect("Icon", panel, {0, 120}, {96, 96});
+    details->questNameText = &MakeLabel("Name", panel, "", {-10, 130}, {320, 44}, 26);
+    ui::RectTransform& icon = MakeRect("Icon", panel, {-135, 55}, {76, 76});
     auto& iconImage = *icon.gameObject().AddComponent<ui::Image>();
     iconImage.color = kit::colors::kAccent;
     details->questIcon = &iconImage;
-    details->questDescriptionText = &MakeLabel("Description", panel, "", {0, 20}, {330, 90}, 20);
-    MakeLabel("RewardCaption", panel, "REWARD", {-60, -50}, {120, 34}, 20);
-    details->rewardText = &MakeLabel("Reward", panel, "", {70, -50}, {140, 34}, 22);
-    details->collapseDetailsBtn = &MakeButton("Collapse", panel, "-", {150, 205}, {44, 44}, {});
-    ui.btnStart = &MakeButton("Start", panel, "START", {0, -120}, {220, 56}, {});
-    ui.btnAbort = &MakeButton("Abort", panel, "ABORT", {-85, -120}, {160, 56}, {});
-    ui.btnRestart = &MakeButton("Restart", panel, "RESTART", {85, -120}, {160, 56}, {});
+    details->questDescriptionText = &MakeLabel("Description", panel, "", {50, 55}, {250, 90}, 19);
+    MakeLabel("RewardCaption", panel, "REWARD", {-70, -25}, {140, 34}, 20);
+    details->rewardText = &MakeLabel("Reward", panel, "", {60, -25}, {140, 34}, 24);
+    details->collapseDetailsBtn = &MakeButton("Collapse", panel, "-", {160, 135}, {44, 44}, {});
+    ui.btnStart = &MakeButton("Start", panel, "START", {0, -105}, {220, 56}, {});
+    ui.btnAbort = &MakeButton("Abort", panel, "ABORT", {-90, -105}, {170, 56}, {});
+    ui.btnRestart = &MakeButton("Restart", panel, "RESTART", {90, -105}, {170, 56}, {});
     ui.btnAbort->gameObject().SetActive(false);
     ui.btnRestart->gameObject().SetActive(false);
     ui.questDetailsUI = details;

@@ -128,8 +128,9 @@ MapBasedQuestManager& PlaceQuestBrowser(GameObject& openWorldMode, const city::C
         QuestBook(book->transform(), openWorld.value("quests", json::array()), SelectedQuestMode::OPENWORLD, openWorldSprites);
     browser->mapQuestUI.careerModeQuests =
         QuestBook(book->transform(), career.value("missions", json::array()), SelectedQuestMode::CAREER, careerSprites);
-    if (GameUI* maps = FindObjectOfType<GameUI>())
-        if (Transform* panel = browserObject.transform().Find("Panel")) maps->mapQuestManager = &panel->gameObject();
+    Transform* shown = browserObject.transform().Find("Panel");
+    if (canvases.maps && shown) canvases.maps->mapQuestManager = &shown->gameObject();
+    else Debug::LogError("[quests] no big map for the quest browser");
 
     // The open-world giver by the start.
     const Quaternion facing = Quaternion::Euler(0, layout.landmarks.home.yaw + 180.0f, 0);
@@ -139,7 +140,7 @@ MapBasedQuestManager& PlaceQuestBrowser(GameObject& openWorldMode, const city::C
 
     // The career mission givers offer their missions in the open world too.
     std::vector<Ref<GameObject>> careerGivers;
-    if (CareerModeMissionManager* missions = FindObjectOfType<CareerModeMissionManager>()) {
+    if (CareerModeMissionManager* missions = canvases.missions) {
         for (std::size_t i = 0; i < missions->missions.size(); ++i) {
             CareerModeMission* mission = missions->missions[i].get();
             if (!mission) continue;

@@ -13,6 +13,8 @@ class GameObject;
 namespace content::city {
 struct CityLayout;
 }
+class CareerModeMissionManager;
+class GameUI;
 class MapBasedQuestManager;
 class MapIcon_Quest;
 
@@ -25,6 +27,8 @@ inline const engine::Vector3 kOpenWorldGiverOffset{2.5f, 0.0f, 4.0f};
 struct QuestBrowserCanvases {
     engine::GameObject* questCanvas = nullptr;  // the start pop-up
     engine::GameObject* mapCanvas = nullptr;    // the browser, over the big map
+    GameUI* maps = nullptr;                     // shows the browser with the big map
+    CareerModeMissionManager* missions = nullptr;  // the mission givers, which offer their missions too
 };
 
 // The giver and the giver components go under "OpenWorldMode" (shown in free play only). Returns the browser,

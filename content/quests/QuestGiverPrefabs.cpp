@@ -62,15 +62,17 @@ const bool giver = ContentRegistry::AddPrefab({std::string(kOpenWorldGiverPrefab
 
 MapIcon_Quest& AddQuestIcon(GameObject& giver, const Color& badge) {
     GameObject* go = GameObject::Create("QuestIcon", &giver.transform());
+    // The icon's own scale follows the map's zoom; the disc under it gives the picture its size on the map.
     GameObject* picture = GameObject::Create("Icon", &go->transform());
-    picture->transform().SetLocalScale({40, 1, 40});
-    AddPrimitiveMesh(*picture, PrimitiveType::Cylinder);
-    if (auto* renderer = picture->GetComponent<MeshRenderer>()) {
+    GameObject* disc = GameObject::Create("Disc", &picture->transform());
+    disc->transform().SetLocalScale({40, 1, 40});
+    AddPrimitiveMesh(*disc, PrimitiveType::Cylinder);
+    if (auto* renderer = disc->GetComponent<MeshRenderer>()) {
         renderer->shadowCastingMode = ShadowCastingMode::Off;
         renderer->material().SetColor(Color::white);
     }
-    GameObject* mark = GameObject::Create("Badge", &picture->transform());
-    mark->transform().SetLocalPosition({0, 0.5f, 0});
+    GameObject* mark = GameObject::Create("Badge", &disc->transform());
+    mark->transform().SetLocalPosition({0, 1.5f, 0});  // above the disc, which the map sees from above
     mark->transform().SetLocalScale({0.6f, 0.5f, 0.6f});
     AddPrimitiveMesh(*mark, PrimitiveType::Cylinder);
     if (auto* renderer = mark->GetComponent<MeshRenderer>()) {
@@ -78,12 +80,12 @@ MapIcon_Quest& AddQuestIcon(GameObject& giver, const Color& badge) {
         renderer->material().SetColor(badge);
     }
     // The tap is read on the big map, whose open state lets queries hit triggers.
-    auto* box = picture->AddComponent<BoxCollider>();
+    auto* box = disc->AddComponent<BoxCollider>();
     box->SetIsTrigger(true);
     box->SetSize({1, 2, 1});
     auto* icon = go->AddComponent<MapIcon_Quest>();
     icon->iconTransform = &picture->transform();
-    icon->iconSpriteRenderer = picture->GetComponent<MeshRenderer>();
+    icon->iconSpriteRenderer = disc->GetComponent<MeshRenderer>();
     return *icon;
 }
 

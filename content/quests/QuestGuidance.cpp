@@ -7,17 +7,19 @@
 #include "engine/render/Camera.h"
 #include "hero/PlayerManager.h"
 #include "quests/EnableDialogueCamBasedOnQuest.h"
+#include "quests/GameUI.h"
 
 namespace content::quests {
 
 using namespace engine;
 
-void PlaceQuestGuidance(const city::CityLayout& layout, const QuestGuidanceCanvases& canvases) {
+GameUI* PlaceQuestGuidance(const city::CityLayout& layout, const QuestGuidanceCanvases& canvases) {
     Place("QuestRewards");
     Place("QuestRoute");
     Place("RoadRoute");
     if (canvases.questCanvas) Place("GeneralDialogue", &canvases.questCanvas->transform());
-    if (canvases.mapCanvas) PlaceQuestMaps(layout, *canvases.mapCanvas, canvases.hudCanvases);
+    GameUI* maps = canvases.mapCanvas ? PlaceQuestMaps(layout, *canvases.mapCanvas, canvases.hudCanvases).GetComponent<GameUI>()
+                                      : nullptr;
 
     // The bike's dialogue camera rides with the bike when there is one; the hero models bring their own.
     if (auto* cams = FindObjectOfType<EnableDialogueCamBasedOnQuest>(true)) {
@@ -30,6 +32,7 @@ void PlaceQuestGuidance(const city::CityLayout& layout, const QuestGuidanceCanva
         go->SetActive(false);
         cams->bikeDialogueCam = go;
     }
+    return maps;
 }
 
 }  // namespace content::quests

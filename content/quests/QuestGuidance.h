@@ -9,6 +9,7 @@ namespace ui {
 class CanvasGroup;
 }
 }  // namespace engine
+class GameUI;
 namespace content::city {
 struct CityLayout;
 }
@@ -21,6 +22,7 @@ struct QuestGuidanceCanvases {
     std::vector<engine::ui::CanvasGroup*> hudCanvases;  // made see-through while the big map is open
 };
 
-void PlaceQuestGuidance(const city::CityLayout& layout, const QuestGuidanceCanvases& canvases);
+// Returns the maps' manager (none without a map canvas).
+GameUI* PlaceQuestGuidance(const city::CityLayout& layout, const QuestGuidanceCanvases& canvases);
 
 }  // namespace content::quests
