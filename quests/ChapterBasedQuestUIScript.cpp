@@ -133,6 +133,7 @@ void ChapterBasedQuestUIScript::Start() {
             engine::Debug::LogError("[quests] the chapter row template has no ChapterUIItem; no chapters shown");
             break;
         }
+        row->SetName("Chapter" + std::to_string(i + 1));
         chapterItems.emplace_back(item);
         InitChapterRow(i, true);
         const QuestChapter& chapter = questChaptersList[i];
@@ -140,6 +141,7 @@ void ChapterBasedQuestUIScript::Start() {
             engine::GameObject* questRow = engine::Instantiate(chaptersUI.questItemTemplate, container);
             auto* quest = questRow ? questRow->GetComponent<ChapterQuestUIItem>() : nullptr;
             if (!quest) continue;
+            questRow->SetName("Chapter" + std::to_string(i + 1) + "Quest" + std::to_string(j + 1));
             questRow->SetActive(false);
             item->AppendQuest(*quest);
             InitQuestRow(*quest, chapter, j);

@@ -65,7 +65,7 @@ const bool chapterRow = ContentRegistry::AddPrefab(kit::UiPrefab(std::string(kCh
     Picture("Plate", t, {0, 0}, {732, 76}, kit::colors::kPanel);
     item->chapterIconImage = &Picture("Icon", t, {-320, 0}, {64, 64}, kit::colors::kAccent);
     item->chapterNumberText = &MakeLabel("Number", t, "", {-170, 18}, {200, 30}, 20);
-    item->chapterNameText = &MakeLabel("Name", t, "", {40, -14}, {560, 34}, 22);
+    item->chapterNameText = &MakeLabel("Name", t, "", {20, -14}, {520, 34}, 18);
     item->chapterLockImage = &Picture("Lock", t, {320, 0}, {40, 40}, Color(0.6f, 0.6f, 0.6f, 1));
     item->chapterCompleteIconImage = &Picture("Complete", t, {270, 0}, {40, 40}, Color(0.2f, 0.8f, 0.3f, 1));
     item->chapterCollapseToggle = &SmallToggle("Quests", t, "QUESTS", {300, 0});
@@ -84,7 +84,7 @@ const bool questRow = ContentRegistry::AddPrefab(kit::UiPrefab(std::string(kChap
     outline.gameObject().SetActive(false);
     item->questSpriteIconImage = &Picture("Icon", t, {-300, 0}, {44, 44}, Color::white);
     item->questNumberText = &MakeLabel("Name", t, "", {-20, 0}, {480, 40}, 19);
-    item->coinsText = &MakeLabel("Coins", t, "", {250, 0}, {90, 40}, 20);
+    item->coinsText = &MakeLabel("Coins", t, "", {195, 0}, {90, 40}, 20);
     ui::Toggle& task = SmallToggle("Task", t, "TASK", {310, 0});
     task.gameObject().SetActive(false);
     item->toggleQuestTaskbutton = &task;

@@ -67,22 +67,22 @@ void BuildBrowser(GameObject& root) {
                                                                100.0f - 62.0f * static_cast<float>(i), rows[i].empty));
     if (auto* first = ui.mainCategoryToggleList.front()->gameObject().GetComponent<ui::Toggle>()) first->SetIsOnWithoutNotify(true);
 
-    // The details panel at the bottom right, below where a call shows.
-    ui::RectTransform& panel = MakeRect("Details", t, {430, -175}, {380, 330});
+    // The details panel on the right, its buttons clear of the quest dialogue box below it.
+    ui::RectTransform& panel = MakeRect("Details", t, {482, 50}, {300, 300});
     kit::MakePanel("Background", panel, kit::colors::kNote);
     auto* details = panel.gameObject().AddComponent<QuestDetailsUI>();
-    details->questNameText = &MakeLabel("Name", panel, "", {-10, 130}, {320, 44}, 26);
-    ui::RectTransform& icon = MakeRect("Icon", panel, {-135, 55}, {76, 76});
+    details->questNameText = &MakeLabel("Name", panel, "", {-20, 115}, {250, 44}, 24);
+    ui::RectTransform& icon = MakeRect("Icon", panel, {-100, 45}, {70, 70});
     auto& iconImage = *icon.gameObject().AddComponent<ui::Image>();
     iconImage.color = kit::colors::kAccent;
     details->questIcon = &iconImage;
-    details->questDescriptionText = &MakeLabel("Description", panel, "", {50, 55}, {250, 90}, 19);
-    MakeLabel("RewardCaption", panel, "REWARD", {-70, -25}, {140, 34}, 20);
-    details->rewardText = &MakeLabel("Reward", panel, "", {60, -25}, {140, 34}, 24);
-    details->collapseDetailsBtn = &MakeButton("Collapse", panel, "-", {160, 135}, {44, 44}, {});
-    ui.btnStart = &MakeButton("Start", panel, "START", {0, -105}, {220, 56}, {});
-    ui.btnAbort = &MakeButton("Abort", panel, "ABORT", {-90, -105}, {170, 56}, {});
-    ui.btnRestart = &MakeButton("Restart", panel, "RESTART", {90, -105}, {170, 56}, {});
+    details->questDescriptionText = &MakeLabel("Description", panel, "", {40, 45}, {200, 100}, 17);
+    MakeLabel("RewardCaption", panel, "REWARD", {-60, -30}, {130, 34}, 20);
+    details->rewardText = &MakeLabel("Reward", panel, "", {60, -30}, {120, 34}, 24);
+    details->collapseDetailsBtn = &MakeButton("Collapse", panel, "-", {122, 120}, {44, 44}, {});
+    ui.btnStart = &MakeButton("Start", panel, "START", {0, -100}, {200, 56}, {});
+    ui.btnAbort = &MakeButton("Abort", panel, "ABORT", {-72, -100}, {136, 56}, {});
+    ui.btnRestart = &MakeButton("Restart", panel, "RESTART", {72, -100}, {136, 56}, {});
     ui.btnAbort->gameObject().SetActive(false);
     ui.btnRestart->gameObject().SetActive(false);
     ui.questDetailsUI = details;
@@ -97,6 +97,7 @@ void BuildBrowser(GameObject& root) {
     ui.confirmAbortQuestButton = &MakeButton("ConfirmAbort", dialogue, "YES", {-100, -60}, {160, 56}, {});
     ui.confirmRestartQuestButton = &MakeButton("ConfirmRestart", dialogue, "YES", {-100, -60}, {160, 56}, {});
     ui.closeDialogueButton = &MakeButton("Close", dialogue, "NO", {100, -60}, {160, 56}, {});
+    ui.mapDialogue = &dialogue.gameObject();
     dialogue.gameObject().SetActive(false);
     shown.gameObject().SetActive(false);
 }

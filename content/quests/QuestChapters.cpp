@@ -73,7 +73,7 @@ void PlaceQuestChapters(const std::vector<Ref<QuestScript>>& quests, const Chapt
     ui.lockedQuestIconSprite = sprite("chapter_quest_locked", {});
     if (canvases.gameplayCanvas) {
         GameObject& open = Place("ChaptersButton", &canvases.gameplayCanvas->transform());
-        open.GetComponent<ui::RectTransform>()->SetAnchoredPosition({540, 150});
+        open.GetComponent<ui::RectTransform>()->SetAnchoredPosition({-370, 20});  // under the minimap's MAP button
         if (auto* button = FindIn<ui::Button>(&open, "Open")) ui.openQuestManagerButtons.emplace_back(button);
     }
 

@@ -1,6 +1,7 @@
 // The big map's quest browser: its buttons by mode, its idle and quest-running states, the quest icons'
 // selection and pulse, and what a quest object or an unknown id does to it.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "core/HelperFunctionsTQ.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -361,6 +363,38 @@ TEST_F(MapQuestBrowserTest, AnUnknownIdSetsTheModeLeavesTheDetailsAndStillStarts
     browser->StartQuestFromGameplay();
     world.StepFrames(1);
     EXPECT_FALSE(manager().activeCustomQuest);
+}
+
+// The city's browser prefab carries every reference the browser uses, so each button does its part there too.
+TEST(MapQuestBrowserPrefabTest, TheCityBrowserIsFullyWired) {
+    engine::testing::World world;
+    const std::optional<engine::Prefab> prefab = engine::PrefabRegistry::Find("MapQuestBrowser");
+    ASSERT_TRUE(prefab);
+    GameObject* root = engine::Instantiate(*prefab, nullptr);
+    world.StepFrames(1);
+    auto* browser = root->GetComponent<MapBasedQuestManager>();
+    ASSERT_TRUE(browser);
+    const MapQuestUI& ui = browser->mapQuestUI;
+    EXPECT_EQ(ui.mainCategoryToggleList.size(), 4u);
+    for (const auto& toggle : ui.mainCategoryToggleList) {
+        ASSERT_TRUE(toggle);
+        EXPECT_TRUE(toggle->toggleItems);
+        EXPECT_TRUE(toggle->gameObject().GetComponent<engine::ui::Toggle>());
+    }
+    for (const auto* button : {&ui.btnStart, &ui.btnAbort, &ui.btnRestart, &ui.backToGP, &ui.closeDialogueButton,
+                               &ui.confirmAbortQuestButton, &ui.confirmRestartQuestButton})
+        EXPECT_TRUE(*button);
+    ASSERT_TRUE(ui.questDetailsUI);
+    EXPECT_TRUE(ui.questDetailsUI->questNameText && ui.questDetailsUI->questIcon &&
+                ui.questDetailsUI->questDescriptionText && ui.questDetailsUI->rewardText &&
+                ui.questDetailsUI->collapseDetailsBtn);
+    ASSERT_TRUE(ui.mapDialogue && ui.mapDialogueText);
+    root->transform().Find("Panel")->gameObject().SetActive(true);
+    ui.btnRestart->onClick.Invoke();
+    EXPECT_TRUE(ui.mapDialogue->activeInHierarchy());
+    EXPECT_TRUE(ui.confirmRestartQuestButton->gameObject().activeSelf());
+    ui.closeDialogueButton->onClick.Invoke();
+    EXPECT_FALSE(ui.mapDialogue->activeSelf());
 }
 
 }  // namespace
