@@ -12,6 +12,7 @@
 #include "content/city/RewardVehiclePrefabs.h"
 #include "content/quests/NarrationClips.h"
 #include "city/QuestDriveableVehicle.h"
+#include "quests/InvokeGivenEventWhenInCar.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -124,6 +125,7 @@ Prefab CareerTemplate(const TemplateValues& values, const QuestPlaces& places) {
                 car.transform().SetPositionAndRotation(places.questCar->position,
                                                        Quaternion::Euler(0, places.questCar->yaw, 0));
                 car.SetActive(false);
+                car.AddComponent<InvokeGivenEventWhenInCar>();  // tells the quest when the hero sits in it
                 quest->questVehicle = car.GetComponent<QuestDriveableVehicle>();
                 // Step 0 ("Enable"/"EventIndex" 0) brings the car out and makes it stand out.
                 ActiveStateEvents step;
