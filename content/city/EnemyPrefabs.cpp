@@ -1,8 +1,11 @@
 // The humanoid enemies: "Gangster" (counted by its synchronizer), "Gangster2" (the second gang, counted apart),
 // "GangLeader" (tougher, reported by name) and "PoliceOfficer" (armed police). Each has a capsule body tagged
-// "Enemy", an agent, a head for the sight line, one or two guns with a muzzle flash and a tracer, blood, the
+// "Enemy", a limbed figure (a gang member in its gang's jacket, or an officer) whose clips follow the AI's
+// flags, an agent, a head for the sight line, one or two guns with a muzzle flash and a tracer, blood, the
 // melee hit reaction, an overhead arrow and an off-screen marker target. "EnemySpawn" places a gangster at
 // every spawn point of the layout's gang hangouts. Also "EnemyTracer", "EnemyContainer" and "EnemyArrow".
+#include <optional>
+
 #include "city/ArrowLookAtEnemy.h"
 #include "city/CustomBulletScript.h"
 #include "city/DestroyEnemy.h"
@@ -14,8 +17,10 @@
 #include "content/ContentRegistry.h"
 #include "content/city/CityLayout.h"
 #include "content/city/EnemyPrefabs.h"
+#include "content/city/RagdollFigure.h"
 #include "content/kit/UiKit.h"
 #include "core/SpawnPickupsOnDeath.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -68,7 +73,8 @@ struct Kind {
     int guns;
     bool cop;
     bool synchronizer;
-    Color shirt;
+    const char* model;
+    std::optional<Color> jacket;  // a gang's own colour over the model's
 };
 
 void BuildEnemy(GameObject& root, const Kind& kind) {
@@ -77,20 +83,10 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     capsule->SetRadius(0.4f);
     capsule->SetHeight(1.9f);
     capsule->SetCenter({0.0f, 0.95f, 0.0f});
-    // The figure is the ragdoll's one bone: it goes limp when a car knocks the enemy down.
-    GameObject* figure = GameObject::Create("Figure", &root.transform());
-    Transform& look = figure->transform();
-    auto* limp = figure->AddComponent<CapsuleCollider>();
-    limp->SetRadius(0.4f);
-    limp->SetHeight(1.9f);
-    limp->SetCenter({0.0f, 0.95f, 0.0f});
-    limp->SetEnabled(false);
-    auto* bone = figure->AddComponent<Rigidbody>();
-    bone->SetMass(70.0f);
-    bone->SetIsKinematic(true);
-    EnemyPart(PrimitiveType::Capsule, "Body", look, {0.0f, 0.8f, 0.0f}, {0.7f, 0.8f, 0.7f}, kind.shirt);
-    EnemyPart(PrimitiveType::Sphere, "HeadShape", look, {0.0f, 1.75f, 0.0f}, {0.4f, 0.4f, 0.4f},
-              {0.85f, 0.65f, 0.5f, 1.0f});
+    FigureModel model = FigureModel::Load(kind.model);
+    if (kind.jacket) model.torso = model.arms = *kind.jacket;
+    const RagdollFigure figure = BuildRagdollFigure(root, model, {0.4f, 1.9f, 70.0f});
+    Transform& look = *figure.body;
     GameObject* head = GameObject::Create("Head", &root.transform());
     head->transform().SetLocalPosition({0.0f, 1.7f, 0.3f});
 
@@ -111,6 +107,8 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     ai->totalHealth = kind.health;
     ai->isCop = kind.cop;
     ai->animType = Enemy::AnimationType::Generic;
+    // The figure's clips follow the AI's idle, walk, shoot and dead flags.
+    ai->animMechanim = root.AddComponent<Animator>("animators/enemy");
     ai->head = &head->transform();
     ai->agent = agent;
     ai->audS = gun;
@@ -164,10 +162,12 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     }
 }
 
-const Kind kGangster{HumanoidAi::HumanoidAIType::GANGSTER, 100, 1, false, true, {0.25f, 0.25f, 0.3f, 1.0f}};
-const Kind kGangster2{HumanoidAi::HumanoidAIType::GANGSTER2, 100, 1, false, true, {0.45f, 0.2f, 0.55f, 1.0f}};
-const Kind kLeader{HumanoidAi::HumanoidAIType::LEADER, 300, 2, false, false, {0.7f, 0.1f, 0.1f, 1.0f}};
-const Kind kPolice{HumanoidAi::HumanoidAIType::GANGSTER, 100, 1, true, false, {0.1f, 0.2f, 0.6f, 1.0f}};
+const Kind kGangster{HumanoidAi::HumanoidAIType::GANGSTER, 100, 1, false, true, "models/gang_member", std::nullopt};
+const Kind kGangster2{HumanoidAi::HumanoidAIType::GANGSTER2, 100, 1, false, true, "models/gang_member",
+                      Color(0.45f, 0.2f, 0.55f, 1.0f)};
+const Kind kLeader{HumanoidAi::HumanoidAIType::LEADER, 300, 2, false, false, "models/gang_member",
+                   Color(0.7f, 0.1f, 0.1f, 1.0f)};
+const Kind kPolice{HumanoidAi::HumanoidAIType::GANGSTER, 100, 1, true, false, "models/police_officer", std::nullopt};
 
 void BuildContainer(GameObject& root) {
     auto* container = root.AddComponent<EnemyContainer>();
@@ -189,7 +189,8 @@ void BuildStreetGangster(GameObject& root) {
     BuildEnemy(root, kGangster);
     auto* despawn = root.AddComponent<DestroyEnemy>();
     despawn->human = true;
-    if (Transform* body = root.transform().Find("Figure/Body")) despawn->myBody = body->gameObject().GetComponent<MeshRenderer>();
+    // Seen far off is the far shape's to say, as for the pedestrians.
+    if (Transform* far = root.transform().Find("Body/Figure/FarShape")) despawn->myBody = far->gameObject().GetComponent<MeshRenderer>();
 }
 
 const bool registered = ContentRegistry::AddPrefab({kStreetGangsterPrefab, BuildStreetGangster}) &&

@@ -6,6 +6,7 @@
 #include "city/MeleeAttackHitEffetAndParticles.h"
 #include "city/RagdollActivator.h"
 #include "content/ContentRegistry.h"
+#include "content/city/RagdollFigure.h"
 #include "content/city/TrafficPrefabs.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -17,8 +18,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/FigureBuilder.h"
-#include "engine/render/FigurePose.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "hero/I_Am_NPC.h"
@@ -52,23 +51,10 @@ void BuildPedestrian(GameObject& root) {
     static const char* const builds[] = {"models/pedestrian_slim", "models/pedestrian_broad", "models/pedestrian_short"};
     static const Color shirts[] = {{0.8f, 0.3f, 0.2f, 1.0f}, {0.2f, 0.5f, 0.8f, 1.0f}, {0.3f, 0.7f, 0.35f, 1.0f},
                                    {0.85f, 0.75f, 0.3f, 1.0f}, {0.55f, 0.35f, 0.7f, 1.0f}};
-    GameObject* body = GameObject::Create("Body", &root.transform());
-    // The figure is the ragdoll's one bone: limp when a car knocks the pedestrian down.
-    auto* limp = body->AddComponent<CapsuleCollider>();
-    limp->SetRadius(0.35f);
-    limp->SetHeight(1.8f);
-    limp->SetCenter({0.0f, 0.9f, 0.0f});
-    limp->SetEnabled(false);
-    auto* bone = body->AddComponent<Rigidbody>();
-    bone->SetMass(60.0f);
-    bone->SetIsKinematic(true);
     FigureModel look = FigureModel::Load(builds[Random::Range(0, 3)]);
     look.torso = shirts[Random::Range(0, 5)];
-    const FigureBuild figure = BuildFigure(*body, look);
-    body->AddComponent<FigurePose>();
     // Whether the pedestrian is seen far off, where the clean-up asks, is the far shape's to say.
-    Transform* far = figure.root->Find("FarShape");
-    auto* renderer = far ? far->gameObject().GetComponent<MeshRenderer>() : nullptr;
+    const RagdollFigure body = BuildRagdollFigure(root, look, {0.35f, 1.8f, 60.0f});
 
     GameObject* human = GameObject::Create("HumanMarker", &root.transform());
     human->SetTag(kHumanTag);
@@ -95,12 +81,12 @@ void BuildPedestrian(GameObject& root) {
     // reaction is the pedestrian's to run.
     auto* pedestrian = root.AddComponent<DestroyablePedestrian>();
     pedestrian->human = true;
-    pedestrian->myBody = renderer;
+    pedestrian->myBody = body.farShape;
     auto* melee = root.AddComponent<MeleeAttackHitEffetAndParticles>();
     melee->bloodParticles = Blood();
     melee->clips = {AudioClip::Load("vehicle_collision")};
     root.AddComponent<I_Am_NPC>()->DG = pedestrian;
-    root.AddComponent<ragdoll::RagdollController>()->bones = {&body->transform()};
+    root.AddComponent<ragdoll::RagdollController>()->bones = {body.body};
     root.AddComponent<RagdollActivator>()->componentsToDisable = {walker};
     root.SetActive(false);
 }

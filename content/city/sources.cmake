@@ -30,6 +30,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MergedBoxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParkedCarPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PedestrianPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RagdollFigure.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RagdollFigure.h
   ${CMAKE_CURRENT_LIST_DIR}/StreetFurniturePrefabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StreetPropPrefabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrafficCarPrefabs.cpp
