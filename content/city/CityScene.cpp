@@ -85,7 +85,8 @@ void BuildCity() {
     Place("TrafficCarsContainer");
 
     // Four hero models; the stored choice plays and everything below is wired to it.
-    GameObject& player = hero::PlaceHeroModels(camera, home);
+    const hero::PlacedHeroModels models = hero::PlaceHeroModels(camera, home);
+    GameObject& player = models.hero;
     hero::PlaceCameraFocus(home + Vector3(0, 1.0f, 25.0f));
     // Coins straight ahead of the start, a money bag and a refiller beyond the dummies, and the coin drops of
     // fallen gang members.
@@ -257,7 +258,8 @@ void BuildCity() {
     // The quest rewards, the route line, the general dialogue and the maps.
     GameUI* maps = quests::PlaceQuestGuidance(layout, {&quest, &map,
                                         {Canvas(gameplay), Canvas(questManager), Canvas(questManagerCM), Canvas(hud),
-                                         Canvas(heroControls), Canvas(secretMode), Canvas(permanentUi)}});
+                                         Canvas(heroControls), Canvas(secretMode), Canvas(permanentUi)},
+                                        &models.dialogueCameras});
     // The career: its quests, the mission givers and their conversation, the manager switches and the prompts.
     CareerModeMissionManager* missions =
         quests::WireCareerQuests(openWorldMode, careerMode, layout, home, {&quest, &questManager, &questManagerCM, &hud, &gameplay});

@@ -81,7 +81,7 @@ Model PlaceModel(GameObject& holder, const char* name, const Vector3& at, const 
 
 }  // namespace
 
-GameObject& PlaceHeroModels(GameObject& heroCamera, const Vector3& at) {
+PlacedHeroModels PlaceHeroModels(GameObject& heroCamera, const Vector3& at) {
     GameObject& holder = *GameObject::Create("HeroModels");
     holder.SetActive(false);
     const Model hero1 = PlaceModel(holder, "HeroModel1", at, "hero_caped");
@@ -113,7 +113,8 @@ GameObject& PlaceHeroModels(GameObject& heroCamera, const Vector3& at) {
     switcher.heroModel2Carcam = hero2.carCamera;
     switcher.spyCarcam = spy.carCamera;
     switcher.taviroCam = heroCamera.GetComponent<QRV::TaviroCamera>();
-    switcher.dialogcam = GameObject::Create("DialogueCameraSwitcher")->AddComponent<EnableDialogueCamBasedOnQuest>();
+    auto& dialogueCameras = *GameObject::Create("DialogueCameraSwitcher")->AddComponent<EnableDialogueCamBasedOnQuest>();
+    switcher.dialogcam = &dialogueCameras;
 
     auto* textures = switcherGo.AddComponent<Player_Textures>();
     // The texture swap dresses the model's torso; its own copy of the suit's material, so the other figures
@@ -129,10 +130,10 @@ GameObject& PlaceHeroModels(GameObject& heroCamera, const Vector3& at) {
     textures->heroModel2Material = material(*hero2.body);
     switcherGo.SetActive(true);
     switch (player_switcher::SelectedIndex()) {
-    case 1: return *hero1.body;
-    case 2: return *hero2.body;
-    case 3: return *spy.body;
-    default: return *coat.body;
+    case 1: return {*hero1.body, dialogueCameras};
+    case 2: return {*hero2.body, dialogueCameras};
+    case 3: return {*spy.body, dialogueCameras};
+    default: return {*coat.body, dialogueCameras};
     }
 }
 

@@ -142,6 +142,8 @@ GameObject& PlacePlayerManager(GameObject& hero, GameObject& heroCamera, GameObj
     robot.spawnOffset = Vector3(0, -0.85f, 0);
     players.playerDataList.push_back(robot);
     players.playerDataList.push_back(Vehicle("PlayerBike", Player::bike, {bikeToRobot}));
+    // The bike the quests and the dialogue cameras read (freed after a quest, held still while a line shows).
+    players.bike = players.playerDataList.back().player;
     players.playerDataList.push_back(Vehicle("TransformCar", Player::car, {carToRobot}));
     players.playerDataList.push_back(Vehicle("FlyingCar", Player::flyingCar, {flyingToRobot}));
 

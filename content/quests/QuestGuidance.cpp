@@ -22,7 +22,8 @@ GameUI* PlaceQuestGuidance(const city::CityLayout& layout, const QuestGuidanceCa
                                       : nullptr;
 
     // The bike's dialogue camera rides with the bike when there is one; the hero models bring their own.
-    if (auto* cams = FindObjectOfType<EnableDialogueCamBasedOnQuest>(true)) {
+    // Without its bike camera the switcher ignores every dialogue, and the HUD a dialogue hid never comes back.
+    if (EnableDialogueCamBasedOnQuest* cams = canvases.dialogueCameras) {
         PlayerManager* players = PlayerManager::instance.get();
         Transform* bike = players && players->bike ? &players->bike->transform() : nullptr;
         GameObject* go = GameObject::Create("BikeDialogueCamera", bike ? bike : &cams->transform());

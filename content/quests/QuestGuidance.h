@@ -14,12 +14,15 @@ namespace content::city {
 struct CityLayout;
 }
 
+class EnableDialogueCamBasedOnQuest;
+
 namespace content::quests {
 
 struct QuestGuidanceCanvases {
     engine::GameObject* questCanvas = nullptr;  // the general dialogue box
     engine::GameObject* mapCanvas = nullptr;    // the minimap and the big map
     std::vector<engine::ui::CanvasGroup*> hudCanvases;  // made see-through while the big map is open
+    EnableDialogueCamBasedOnQuest* dialogueCameras = nullptr;  // given the bike's dialogue camera
 };
 
 // Returns the maps' manager (none without a map canvas).

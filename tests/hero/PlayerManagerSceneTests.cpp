@@ -9,11 +9,18 @@
 #include "core/TQConstants.h"
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectApi.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "hero/Health.h"
 #include "hero/PlayerManager.h"
 #include "hero/PlayerSpawnScript.h"
 #include "hero/TaviroController.h"
+#include "quests/EnableDialogueCamBasedOnQuest.h"
+#include "quests/QuestManagerScriptCareerMode.h"
 #include "tests/engine/testing/ProgramRunner.h"
 #include "tests/engine/testing/World.h"
 
@@ -53,6 +60,56 @@ TEST(PlayerManagerCityTest, TheHeroKilledInTheCityRespawnsAtTheHospitalAliveAndC
     const float before = health->currentHealth;
     health->ApplyDamage(10.0f, false, Vector3());
     EXPECT_FLOAT_EQ(health->currentHealth, before - 10.0f);
+}
+
+// A conversation hides the HUD; its closing line must bring it back, or the BIKE button (and every other
+// control on it) stays out of reach for the rest of the level.
+TEST(PlayerManagerCityTest, AClosedDialogueBringsTheHudBackAndALineOnTheBikeHoldsTheBikeStill) {
+    engine::testing::World world;
+    content::ContentRegistry::RegisterAll();
+    engine::PlayerPrefs::SetInt("SelectedMode", 0);
+    world.LoadScene(TQConstants::GAMEPLAY_SCENE_NAME);
+    world.StepFrames(2);
+    PlayerManager* players = PlayerManager::instance.get();
+    UIManager* ui = UIManager::instance.get();
+    ASSERT_TRUE(players && ui);
+    ASSERT_TRUE(players->bike) << "the list's bike is the manager's bike";
+    auto* bikeBody = players->bike->GetComponent<engine::Rigidbody>();
+    ASSERT_TRUE(bikeBody);
+    auto& career = QuestManagerScriptCareerMode::OnDialogueEnabledEvent;
+    engine::ui::CanvasGroup* hud = ui->gpCanvasGroups.empty() ? nullptr : ui->gpCanvasGroups[0].get();
+    ASSERT_TRUE(hud);
+    auto* caster = hud->GetComponent<engine::ui::GraphicRaycaster>();
+    ASSERT_TRUE(caster);
+
+    ui->RenderAllGameplayCanvases(false);
+    career.Raise(QuestDialogueType::PLAYER, false, false);
+    world.StepFrames(1);
+    EXPECT_FLOAT_EQ(hud->alpha(), 1.0f);
+    EXPECT_TRUE(caster->enabled()) << "the HUD takes taps again";
+    auto press = [&](const char* button) {
+        engine::Transform* t = hud->transform().Find(button);
+        ASSERT_TRUE(t && t->gameObject().activeInHierarchy()) << button;
+        t->gameObject().GetComponent<engine::ui::Button>()->onClick.Invoke();
+        world.StepFrames(1);
+    };
+    press("RobotToBike");
+    EXPECT_EQ(players->playerState, PlayerManager::Player::bike);
+
+    // A line while riding: the bike's own dialogue camera, the bike held, then free again.
+    auto* cams = engine::FindObjectOfType<EnableDialogueCamBasedOnQuest>(true);
+    ASSERT_TRUE(cams && cams->bikeDialogueCam);
+    career.Raise(QuestDialogueType::PLAYER, true, false);
+    world.StepFrames(1);
+    EXPECT_TRUE(cams->bikeDialogueCam->activeInHierarchy());
+    EXPECT_TRUE(bikeBody->isKinematic());
+    career.Raise(QuestDialogueType::PLAYER, false, false);
+    world.StepFrames(1);
+    EXPECT_FALSE(cams->bikeDialogueCam->activeSelf());
+    EXPECT_FALSE(bikeBody->isKinematic());
+    EXPECT_FLOAT_EQ(hud->alpha(), 1.0f);
+    press("BikeToRobot");
+    EXPECT_EQ(players->playerState, PlayerManager::Player::robot);
 }
 
 class PlayerSwitchEndToEndTest : public engine::testing::ProgramRunner {
