@@ -17,6 +17,7 @@ public:
 
 private:
     engine::Coroutine WaitForLanding();
+    void Finish();
     engine::CoroutineHandle waiting_;
     bool running_ = false;
 };

@@ -19,6 +19,7 @@
 #include "city/VehicleComponents.h"
 #include "city/VehicleWayPoints.h"
 #include "content/ContentRegistry.h"
+#include "core/TQConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -291,6 +292,9 @@ const bool registered = [] {
     ContentRegistry::AddPrefab({"PlayerBike", [](GameObject& root) {
                                     BuildCar(root, kBike);
                                     MakePlayerVehicle(root);
+                                    // Ridden, the bike is the player: quest locations and the plane's
+                                    // boarding trigger answer it as they answer the hero on foot.
+                                    root.SetTag(TQConstants::PLAYER_TAG);
                                     auto* health = root.AddComponent<PlayerHealth>();
                                     health->totalHealth = health->currentHealth = kPlayerVehicleHealth;
                                 }});

@@ -130,6 +130,10 @@ Rect RectTransform::ScreenRect() const {
 }
 
 bool RectTransform::ContainsWorldPoint(const Vector2& screenPoint) const {
+    // A rect scaled to nothing (a button shrunk away by a tween) covers no point; the safe inverse below would
+    // map every point onto its pivot and let it catch taps anywhere on screen.
+    const Vector3 scale = lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     // Project onto the rect's plane: screen-space UI lies at z = 0 facing the viewer.
     const Vector3 local = InverseTransformPoint(Vector3(screenPoint.x, screenPoint.y, position().z));
     const Rect r = rect();

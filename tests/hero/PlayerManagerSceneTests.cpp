@@ -10,6 +10,7 @@
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,6 +20,7 @@
 #include "hero/PlayerManager.h"
 #include "hero/PlayerSpawnScript.h"
 #include "hero/TaviroController.h"
+#include "platform/quest/LocationTrigger.h"
 #include "quests/EnableDialogueCamBasedOnQuest.h"
 #include "quests/QuestManagerScriptCareerMode.h"
 #include "tests/engine/testing/ProgramRunner.h"
@@ -26,6 +28,7 @@
 
 namespace {
 
+using engine::GameObject;
 using engine::Vector3;
 
 TEST(PlayerManagerCityTest, TheHeroKilledInTheCityRespawnsAtTheHospitalAliveAndCanBeHurtAgain) {
@@ -64,7 +67,7 @@ TEST(PlayerManagerCityTest, TheHeroKilledInTheCityRespawnsAtTheHospitalAliveAndC
 
 // A conversation hides the HUD; its closing line must bring it back, or the BIKE button (and every other
 // control on it) stays out of reach for the rest of the level.
-TEST(PlayerManagerCityTest, AClosedDialogueBringsTheHudBackAndALineOnTheBikeHoldsTheBikeStill) {
+TEST(PlayerManagerCityTest, AClosedDialogueBringsTheHudBackAndTheBikeReachesQuestLocationsAndIsHeldWhileALineShows) {
     engine::testing::World world;
     content::ContentRegistry::RegisterAll();
     engine::PlayerPrefs::SetInt("SelectedMode", 0);
@@ -95,6 +98,18 @@ TEST(PlayerManagerCityTest, AClosedDialogueBringsTheHudBackAndALineOnTheBikeHold
     };
     press("RobotToBike");
     EXPECT_EQ(players->playerState, PlayerManager::Player::bike);
+
+    // Ridden into a quest location, the bike is answered as the hero on foot would be.
+    GameObject* spot = GameObject::Create("BikeSpot");
+    spot->transform().SetPosition(players->bike->transform().position());
+    auto* box = spot->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({6.0f, 4.0f, 6.0f});
+    spot->AddComponent<platform::quest::LocationTrigger>();
+    int reached = 0;
+    auto entered = platform::quest::LocationTrigger::Listen("BikeSpot", [&reached] { ++reached; });
+    world.StepFrames(3);
+    EXPECT_GE(reached, 1);
 
     // A line while riding: the bike's own dialogue camera, the bike held, then free again.
     auto* cams = engine::FindObjectOfType<EnableDialogueCamBasedOnQuest>(true);

@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "quests/FlyingToRobotTransformButton.h"
 #include "quests/PromptToGoInRobotModeOnLocationReached.h"
 #include "quests/PromptToGoRobotWhenGettingInQuestCar.h"
 #include "quests/QuestMessageBus.h"
@@ -94,6 +95,29 @@ TEST(LocationPrompt, EachPlayerKindIsAskedItsOwnWayAndTheMissionStartsOnFoot) {
         s.world.AdvanceSeconds(3.0f);
         EXPECT_EQ(s.missionStarts, 1) << c.name << ": a later press starts nothing";
     }
+}
+
+// The switch back to the hero hides the bike's controls, this button among them, in the same click that the
+// relay hears: the prompt must still finish.
+TEST(LocationPrompt, TheBikeToRobotPressFinishesTheBikePromptThoughTheSwitchHidesTheButton) {
+    PromptScene s(CurrentMode::CAREER);
+    auto* relay = s.bikeToRobot->gameObject().AddComponent<FlyingToRobotTransformButton>();
+    relay->promptScript = s.location;
+    s.bikeToRobot->onClick.AddListener([&s] {
+        s.Be(PlayerKind::robot);
+        s.bikeToRobot->gameObject().SetActive(false);
+    });
+    s.bikeToRobot->onClick.AddListener([relay] { relay->ButtonClicked(); });
+    s.Be(PlayerKind::bike);
+    s.bikeToRobot->gameObject().SetActive(true);
+    QuestManagerScriptCareerMode::OnLocationReachedEvent.Raise();
+    s.world.StepFrames(2);
+    ASSERT_TRUE(s.location->keepCheckForRobotTransformation);
+
+    s.bikeToRobot->onClick.Invoke();
+    EXPECT_FALSE(s.location->keepCheckForRobotTransformation);
+    s.world.AdvanceSeconds(2.1f);
+    EXPECT_EQ(s.missionStarts, 1) << "the mission starts 2 s after the switch";
 }
 
 TEST(LocationPrompt, TheContinueButtonWaitsForTheSpokenLine) {

@@ -34,7 +34,7 @@ public:
 
 enum class Cover { None, Panel, PanelNoRaycast, PanelInactive, PanelGroupPassesRays, PanelGroupAlphaZero,
                    PanelOnHigherCanvas, PanelOnLowerCanvas, ButtonGroupNotInteractable, ButtonCanvasNoRaycaster,
-                   ButtonInactiveParent };
+                   ButtonInactiveParent, PanelScaledToNothing };
 
 struct BlockingCase {
     const char* name;
@@ -72,6 +72,11 @@ protected:
         if (cover == Cover::PanelGroupPassesRays)
             blocker->gameObject().AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
         if (cover == Cover::PanelGroupAlphaZero) blocker->gameObject().AddComponent<ui::CanvasGroup>()->SetAlpha(0);
+        // Shrunk away (as a tween hides a button) and moved off: it covers no point, the button's least.
+        if (cover == Cover::PanelScaledToNothing) {
+            blocker->transform().SetLocalPosition({-500.0f, 300.0f, 0.0f});
+            blocker->transform().SetLocalScale({0.0f, 0.0f, 1.0f});
+        }
     }
 };
 
@@ -109,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockingCase{"NonInteractableGroupTakesRayButNoClick", Cover::ButtonGroupNotInteractable,
                                    false, true},
                       BlockingCase{"CanvasWithoutRaycaster", Cover::ButtonCanvasNoRaycaster, false, false},
-                      BlockingCase{"InactiveButton", Cover::ButtonInactiveParent, false, false}),
+                      BlockingCase{"InactiveButton", Cover::ButtonInactiveParent, false, false},
+                      BlockingCase{"PanelScaledToNothingDoesNot", Cover::PanelScaledToNothing, true, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class RoutingTest : public ::testing::Test {
