@@ -87,6 +87,7 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     if (kind.jacket) model.torso = model.arms = *kind.jacket;
     const RagdollFigure figure = BuildRagdollFigure(root, model, {0.4f, 1.9f, 70.0f});
     Transform& look = *figure.body;
+    Transform& carried = figure.figure ? *figure.figure : look;
     GameObject* head = GameObject::Create("Head", &root.transform());
     head->transform().SetLocalPosition({0.0f, 1.7f, 0.3f});
 
@@ -118,7 +119,7 @@ void BuildEnemy(GameObject& root, const Kind& kind) {
     if (!kind.cop) root.AddComponent<SpawnPickupsOnDeath>();  // the designers' death hook of a gang member
     for (int g = 0; g < kind.guns; ++g) {
         const float side = kind.guns == 1 ? 0.45f : (g == 0 ? 0.45f : -0.45f);
-        GameObject* weapon = EnemyPart(PrimitiveType::Cube, "Gun", look, {side, 1.25f, 0.45f},
+        GameObject* weapon = EnemyPart(PrimitiveType::Cube, "Gun", carried, {side, 1.25f, 0.45f},
                                        {0.1f, 0.12f, 0.5f}, {0.1f, 0.1f, 0.1f, 1.0f});
         GameObject* spawn = GameObject::Create("BulletSpawn", &weapon->transform());
         spawn->transform().SetLocalPosition({0.0f, 0.0f, 0.6f});

@@ -25,6 +25,7 @@ RagdollFigure BuildRagdollFigure(engine::GameObject& owner, const engine::Figure
     bone->SetIsKinematic(true);
     const FigureBuild figure = BuildFigure(*body, look);
     body->AddComponent<FigurePose>();
+    out.figure = figure.root;
     Transform* far = figure.root->Find("FarShape");
     out.farShape = far ? far->gameObject().GetComponent<MeshRenderer>() : nullptr;
     return out;

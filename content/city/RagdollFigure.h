@@ -19,7 +19,9 @@ struct RagdollFigureSize {
 };
 
 struct RagdollFigure {
-    engine::Transform* body = nullptr;          // the ragdoll bone; attach carried things (guns) here
+    engine::Transform* body = nullptr;          // the ragdoll bone
+    engine::Transform* figure = nullptr;        // the drawn figure; what it carries (guns) goes here, so a far
+                                                // figure drops it with its parts
     engine::MeshRenderer* farShape = nullptr;   // what draws the figure far off; the clean-ups ask it if seen
 };
 

@@ -77,7 +77,7 @@ TEST_F(EnemyFigureTest, EveryGunmanIsALimbedFigureOfItsModelCarriedByTheRagdollB
         ASSERT_NE(body, nullptr);
         EXPECT_NE(root.transform().Find(c.accessory), nullptr);
         EXPECT_NE(body->Find("Figure/Hips/Spine/Chest/RightUpperArm/RightLowerArm/RightHand/HandR"), nullptr);
-        EXPECT_NE(body->Find("Gun"), nullptr) << "the gun falls with the body";
+        EXPECT_NE(body->Find("Figure/Gun"), nullptr) << "the gun falls with the body";
         EXPECT_EQ(root.transform().Find("Figure"), nullptr) << "no capsule stand-in left beside the figure";
         // The ragdoll's one bone is the figure's carrier, so a knock-down throws the limbs with it.
         auto* ragdoll = root.GetComponent<ragdoll::RagdollController>();
@@ -136,13 +136,20 @@ TEST_F(EnemyFigureTest, AFarGunmanDrawsAsOneShape) {
     GameObject& root = ai.gameObject();
     MeshRenderer* torso = Renderer(root, kTorso);
     MeshRenderer* far = Renderer(root, "Body/Figure/FarShape");
-    ASSERT_TRUE(torso && far);
+    MeshRenderer* gun = Renderer(root, "Body/Figure/Gun");
+    ASSERT_TRUE(torso && far && gun);
     EXPECT_TRUE(torso->enabled());
+    EXPECT_TRUE(gun->enabled());
     EXPECT_FALSE(far->enabled());
     camera->transform().SetPosition({0.0f, 1.7f, -100.0f});
     world.StepFrames(1);
     EXPECT_FALSE(torso->enabled());
+    EXPECT_FALSE(gun->enabled()) << "what he carries goes with the parts";
     EXPECT_TRUE(far->enabled());
+    camera->transform().SetPosition({0.0f, 1.7f, -6.0f});
+    world.StepFrames(1);
+    EXPECT_TRUE(torso->enabled());
+    EXPECT_TRUE(gun->enabled());
 }
 
 }  // namespace
