@@ -28,6 +28,7 @@
 #include "content/hero/PowersPrefab.h"
 #include "content/hero/WeaponsPrefab.h"
 #include "content/shop/ShopPrefab.h"
+#include "content/tutorials/CityLessons.h"
 #include "content/quests/CareerQuests.h"
 #include "content/quests/OpenWorldQuests.h"
 #include "content/quests/QuestBrowser.h"
@@ -202,7 +203,7 @@ void BuildCity() {
 
     // The shop (the menu's, when the game came from there: this copy then gives way), its pause of the city,
     // the HUD's shop and inventory buttons, the weapon-in-hand picture and the masks on the hero.
-    Place(std::string(shop::kShopPrefab));
+    GameObject& shopObject = Place(std::string(shop::kShopPrefab));
     Place(std::string(shop::kGameplayHookPrefab));
     shop::WireHudShopButtons(gameplay);
     Place(std::string(shop::kInventoryImagePrefab), &gameplay.transform()).transform().SetLocalPosition({-140, 300, 0});
@@ -266,6 +267,8 @@ void BuildCity() {
     // The quests offered on the big map and by the givers in the street, and the chapters screen.
     MapBasedQuestManager& browser = quests::PlaceQuestBrowser(openWorldMode, layout, home, {&quest, &map, maps, missions});
     quests::PlaceQuestChapters(browser.mapQuestUI.openWorldQuests, {&hud, &gameplay});
+    // The lessons: the shop, the chapters, the big map and the bridge to it, the mini tutorials and the mask.
+    tutorials::PlaceCityLessons({&gameplay, &map, &shopObject});
 }
 
 const bool registered = ContentRegistry::AddScene(order::kCity, TQConstants::GAMEPLAY_SCENE_NAME, BuildCity);

@@ -30,6 +30,7 @@
 #include "quests/QuestManagerScript.h"
 #include "quests/QuestNarrator.h"
 #include "quests/QuestScript.h"
+#include "tutorials/EquipWeaponTask.h"
 
 namespace content::quests {
 namespace {
@@ -270,8 +271,21 @@ void WireOpenWorldQuests(GameObject& openWorldMode, const city::CityLayout& layo
         const QuestEntry entry = ReadEntry(doc["weaponEquip"]);
         manager->weaponEquipQuestGiver = MakeGiver("WeaponEquip", root, entry).GetComponent<QuestGiver>();
         manager->weaponEquipQuestNarrator = &MakeNarrator("WeaponEquip", root, entry.giver);
-        manager->weaponequipSpawner =
-            &MakeSpawner("WeaponEquipSpawner", root, QuestTemplate(entry.values, {weaponPoint, 0.0f}, std::nullopt));
+        // At the marker the quest's event 0 wakes its task, which starts the shop lesson; the quest ends when the
+        // lesson reports back.
+        Prefab weaponTemplate = QuestTemplate(entry.values, {weaponPoint, 0.0f}, std::nullopt);
+        weaponTemplate.build = [build = weaponTemplate.build](GameObject& questRoot) {
+            build(questRoot);
+            GameObject* task = GameObject::Create("EquipWeaponTask", &questRoot.transform());
+            task->SetActive(false);
+            task->AddComponent<EquipWeaponTask>();
+            ActiveStateEvents step;
+            step.eventOnActive.AddListener([ref = Ref<GameObject>(task)] {
+                if (ref) ref->SetActive(true);
+            });
+            if (auto* quest = questRoot.GetComponent<QuestScript>()) quest->questStateEvents.push_back(std::move(step));
+        };
+        manager->weaponequipSpawner = &MakeSpawner("WeaponEquipSpawner", root, std::move(weaponTemplate));
     }
     const json quests = doc.value("quests", json::array());
     for (std::size_t i = 0; i < quests.size(); ++i) {

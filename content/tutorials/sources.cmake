@@ -1,4 +1,6 @@
 list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CityLessonPrefabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CityLessons.h
   ${CMAKE_CURRENT_LIST_DIR}/TutorialCanvasPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TutorialControllerPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TutorialEnvironmentPrefab.cpp
