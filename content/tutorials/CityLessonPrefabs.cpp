@@ -71,14 +71,15 @@ void BuildLessonCanvas(ui::CanvasGroup& canvas) {
     mask->messageText = &message;
     mask->showMessageText = true;
 
-    // The hint panel at the top; it takes no taps.
-    ui::Image& panel = *MakeRect("HintPanel", c, {0, 235}, {640, 110}).gameObject().AddComponent<ui::Image>();
+    // The hint panel left of the middle, clear of the shop's category row and item list, the HUD's corners and
+    // the minimap; it takes no taps.
+    ui::Image& panel = *MakeRect("HintPanel", c, {-170, 30}, {520, 100}).gameObject().AddComponent<ui::Image>();
     panel.color = colors::kNote;
     panel.raycastTarget = false;
-    ui::Text& heading = MakeLabel("Heading", panel.transform(), "", {0, 25}, {620, 40}, 30);
+    ui::Text& heading = MakeLabel("Heading", panel.transform(), "", {0, 22}, {500, 40}, 30);
     heading.color = colors::kAccent;
     heading.raycastTarget = false;
-    MakeLabel("Text", panel.transform(), "", {0, -20}, {620, 40}, 22).raycastTarget = false;
+    MakeLabel("Text", panel.transform(), "", {0, -20}, {500, 40}, 20).raycastTarget = false;
     panel.gameObject().SetActive(false);
 
     ui::Text& prompt = MakeLabel("Prompt", c, "", {0, 150}, {800, 44}, 28);
@@ -105,15 +106,16 @@ InGameTutorialObject Step(const std::string& heading, const std::string& text, s
 }
 
 // A guided button over a control: a highlight that takes the tap, asks for the mask when it shows and lets the
-// mask go when it hides. A persistent shop keeps the one an earlier visit laid.
+// mask go when it hides; the control's own caption shows through it. A persistent shop keeps the one an earlier
+// visit laid.
 GameObject& Guide(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, const std::string& message,
-                  const std::string& caption = "TAP") {
+                  const std::string& caption = {}) {
     if (Transform* old = parent.Find(name)) return old->gameObject();
     GameObject& go = MakeRect(name, parent, pos, size).gameObject();
     go.SetActive(false);
     go.AddComponent<ui::Image>()->color = kGuideColor;
     go.AddComponent<ui::Button>();
-    MakeLabel("Label", go.transform(), caption, {0, 0}, size, 18).raycastTarget = false;
+    if (!caption.empty()) MakeLabel("Label", go.transform(), caption, {0, 0}, size, 20).raycastTarget = false;
     auto* mask = go.AddComponent<TutorialMaskUIObject>();
     mask->disableMaskOnDisable = true;
     mask->message = message;
@@ -121,7 +123,7 @@ GameObject& Guide(const std::string& name, Transform& parent, Vector2 pos, Vecto
 }
 
 GameObject* ShopGuide(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, ShopEventBtnType type,
-                      const std::string& message, float delay = 0.0f, const std::string& caption = "TAP") {
+                      const std::string& message, float delay = 0.0f, const std::string& caption = {}) {
     if (!parent) {
         Debug::LogWarning("[tutorial] the shop lesson finds no control for its guide " + name);
         return nullptr;
