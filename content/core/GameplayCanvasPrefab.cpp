@@ -64,7 +64,9 @@ void BuildGameplayCanvas(CanvasGroup& canvas) {
     HoldButton("Jump", robotUI.transform(), "JUMP", "Jump", {540, -60});
     GameObject& fire = HoldButton("FireButton", g, "FIRE", "Fire1", {520, -200});
     GameObject& fireMask = MakeRect("FireMask", fire.transform(), {0, 0}, {130, 130}).gameObject();
-    fireMask.AddComponent<Image>()->raycastTarget = false;
+    auto* fireMaskImage = fireMask.AddComponent<Image>();
+    fireMaskImage->color = Color(1.0f, 0.85f, 0.2f, 0.4f);  // a highlight the button shows through
+    fireMaskImage->raycastTarget = false;
     fireMask.AddComponent<TutorialMaskUIObject>();
     fireMask.SetActive(false);
     // The first child of the fire button is its pointing finger.

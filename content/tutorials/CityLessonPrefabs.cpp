@@ -54,12 +54,16 @@ ui::Text* TextAt(GameObject* root, const char* path) {
 
 void BuildLessonCanvas(ui::CanvasGroup& canvas) {
     Transform& c = canvas.transform();
-    // The mask: four shade panels round the cut-out; they take taps, so only the cut-out's control answers.
+    // The mask: four shade panels round the cut-out. They only darken: a tap still reaches what lies under them,
+    // so a call or a dialogue that comes up while a control is highlighted can be answered.
     GameObject& overlay = MakeGroup("MaskOverlay", c, false);
     ui::RectTransform& cutout = MakeRect("Cutout", overlay.transform(), {0, 0}, {100, 100});
     GameObject& shade = MakeRect("Shade", overlay.transform(), {0, 0}, {100, 100}).gameObject();
-    for (const char* side : {"Top", "Bottom", "Left", "Right"})
-        MakeRect(side, shade.transform(), {0, 0}, {10, 10}).gameObject().AddComponent<ui::Image>()->color = kShade;
+    for (const char* side : {"Top", "Bottom", "Left", "Right"}) {
+        auto* image = MakeRect(side, shade.transform(), {0, 0}, {10, 10}).gameObject().AddComponent<ui::Image>();
+        image->color = kShade;
+        image->raycastTarget = false;
+    }
     ui::Text& message = MakeLabel("Message", overlay.transform(), "", {0, -120}, {700, 40}, 26);
     message.color = colors::kAccent;
     message.raycastTarget = false;
