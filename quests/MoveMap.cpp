@@ -5,8 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "quests/GameUI.h"
 
@@ -21,21 +19,14 @@ void MoveMap::OnEnable() {
 
 namespace {
 
-// One finger stands for the mouse, as on a phone.
+// The first finger stands for the mouse, as on a phone (and as the engine routes the press).
 engine::Vector3 PointerPosition() {
-    if (engine::Input::touchCount() == 1) {
+    if (engine::Input::touchCount() >= 1) {
         const engine::Vector2 p = engine::Input::GetTouch(0).position;
         return {p.x, p.y, 0.0f};
     }
     return engine::Input::mousePosition();
 }
-
-bool PointerDown() {
-    if (engine::Input::touchCount() == 1) return engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
-    return engine::Input::GetMouseButtonDown(0);
-}
-
-bool PointerHeld() { return engine::Input::touchCount() == 1 || engine::Input::GetMouseButton(0); }
 
 }  // namespace
 
@@ -47,24 +38,7 @@ engine::Vector3 MoveMap::WorldUnderPointer() const {
     return view->ScreenToWorldPoint({pointer.x, pointer.y, depth});
 }
 
-bool MoveMap::PointerOnPlane() const {
-    engine::Camera* view = bigMapView.get();
-    auto* collider = gameObject().GetComponent<engine::Collider>();
-    if (!view || !collider) return false;
-    if (collider->isTrigger() && !engine::Physics::queriesHitTriggers()) return false;
-    engine::RaycastHit hit;
-    return collider->Raycast(view->ScreenPointToRay(PointerPosition()), hit, view->farClipPlane);
-}
-
 void MoveMap::Update() {
-    // The pointer's press and drag on the plane.
-    if (PointerDown() && PointerOnPlane()) {
-        pressed_ = true;
-        OnMouseDown();
-    } else if (pressed_ && PointerHeld()) {
-        OnMouseDrag();
-    }
-    if (!PointerHeld()) pressed_ = false;
     // The desktop's wheel stands for the pinch.
     if (const float wheel = engine::Input::mouseScrollDelta().y; wheel != 0.0f && BigMapActive()) zoom(wheel * kWheelStep);
 
@@ -76,14 +50,19 @@ void MoveMap::Update() {
     Pinch(a.position, a.deltaPosition, b.position, b.deltaPosition, engine::Time::unscaledDeltaTime());
 }
 
+namespace {
+// A second finger landing shows here before this frame's Update sees it.
+bool TwoFingers(bool touching) { return touching || engine::Input::touchCount() >= 2; }
+}  // namespace
+
 void MoveMap::OnMouseDown() {
-    if (twoFingersTouching || !BigMapActive() || HelperFunctionsTQ::IsPointerOverUIObject()) return;
+    if (TwoFingers(twoFingersTouching) || !BigMapActive() || HelperFunctionsTQ::IsPointerOverUIObject()) return;
     touchStart = WorldUnderPointer();
 }
 
 void MoveMap::OnMouseDrag() {
     engine::Camera* view = bigMapView.get();
-    if (!view || twoFingersTouching || !BigMapActive() || HelperFunctionsTQ::IsPointerOverUIObject()) return;
+    if (!view || TwoFingers(twoFingersTouching) || !BigMapActive() || HelperFunctionsTQ::IsPointerOverUIObject()) return;
     engine::Transform& cam = view->transform();
     cam.SetPosition(cam.position() + (touchStart - WorldUnderPointer()));
     engine::Vector3 local = cam.localPosition();

@@ -4,14 +4,13 @@
 // (its local x and z); two fingers zoom it within [`zoomOutMin`, `zoomOutMax`] on unscaled time, raising
 // `zoomingInOutEvent` with the new size and the increment. Both work at time scale 0.
 //
-// Choice recorded here: the press and drag on the plane are found by this component itself each frame (a ray
-// from the big-map camera through the pointer to the plane's collider, honouring `Physics::queriesHitTriggers`)
-// and handed to `OnMouseDown` / `OnMouseDrag`; one finger counts as the mouse. On the desktop the mouse wheel
-// zooms by `kWheelStep` a notch, as the pinch would.
+// The press and drag on the plane's collider come from the engine's pointer routing (engine/input/MouseEvents.h).
+// Choice recorded here: on the desktop the mouse wheel zooms by `kWheelStep` a notch, as the pinch would.
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/input/PointerHandler.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -19,7 +18,7 @@ namespace engine {
 class Camera;
 }
 
-class MoveMap : public engine::MonoBehaviour {
+class MoveMap : public engine::MonoBehaviour, public engine::PointerHandler {
 public:
     static inline engine::Event<float, float> zoomingInOutEvent;
     static constexpr float kWheelStep = 40.0f;
@@ -40,15 +39,13 @@ public:
     void OnEnable() override;
     void Update() override;
 
-    void OnMouseDown();
-    void OnMouseDrag();
+    void OnMouseDown() override;
+    void OnMouseDrag() override;
     // Pinch with two touches of these positions and deltas this frame, over `deltaTime` unscaled seconds.
     void Pinch(engine::Vector2 a, engine::Vector2 aDelta, engine::Vector2 b, engine::Vector2 bDelta, float deltaTime);
     void zoom(float increment);
 
 private:
     bool BigMapActive() const { return bigMap && bigMap->activeInHierarchy(); }
-    bool PointerOnPlane() const;
     engine::Vector3 WorldUnderPointer() const;
-    bool pressed_ = false;
 };

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
+#include "engine/input/MouseEvents.h"
 #include "engine/render/CameraTarget.h"
 #include "engine/render/RenderWorld.h"
 
@@ -25,7 +27,11 @@ float SafeDepth(float z) {
 
 }  // namespace
 
-Camera::Camera() { RenderWorld::Get().Add(*this); }
+Camera::Camera() {
+    RenderWorld::Get().Add(*this);
+    // Presses reach colliders through the cameras, so the routing starts with the first.
+    if (Engine::Exists()) Engine::Current().Service<MouseEvents>();
+}
 
 Camera::~Camera() {
     if (RenderWorld* world = RenderWorld::Find()) world->Remove(*this);

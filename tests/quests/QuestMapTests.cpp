@@ -1,5 +1,6 @@
 // The minimap and the big map: following the player, opening and closing by mode and lesson with the time
 // scale, the pan and pinch with their limits, and the map icons' sizes and looks under the zoom.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/device/Screen.h"
+#include "engine/input/InputInjector.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -261,6 +264,42 @@ TEST_F(MapTest, DraggingPansWithinTheRangesButNotWithTwoFingersOrClosed) {
     bigPanel->SetActive(false);
     move->OnMouseDrag();
     EXPECT_EQ(big->transform().localPosition(), before) << "no pan with the big map closed";
+}
+
+// The same pan from real pointer input: the engine routes the press and drag to the plane's collider, and the
+// map point grabbed stays under the pointer as it moves.
+TEST_F(MapTest, APressAndDragOnThePlaneReachItThroughTheEnginesRouting) {
+    Enter(CurrentMode::OPENWORLD);
+    maps->ShowBigMap(true);
+    big->transform().SetLocalPosition({0, -100, 0});
+    world.StepFrames(1);
+    const engine::Vector2 start{static_cast<float>(engine::Screen::width()) * 0.5f,
+                                static_cast<float>(engine::Screen::height()) * 0.5f};
+    const engine::Vector2 moved = start + engine::Vector2(60, -30);
+    engine::InputInjector::MoveMouse(start);
+    engine::InputInjector::PressMouse();
+    world.StepFrames(1);
+    const Vector3 grabbed = move->touchStart;
+    EXPECT_NEAR(grabbed.y, -125.0f, 1e-3f) << "the press found the plane";
+    engine::InputInjector::MoveMouse(moved);
+    world.StepFrames(1);
+    const Vector3 under = big->ScreenToWorldPoint({moved.x, moved.y, 25.0f});
+    EXPECT_GT(std::fabs(big->transform().localPosition().x) + std::fabs(big->transform().localPosition().z), 10.0f);
+    EXPECT_NEAR(under.x, grabbed.x, 0.05f);
+    EXPECT_NEAR(under.z, grabbed.z, 0.05f);
+    engine::InputInjector::ReleaseMouse();
+    world.StepFrames(1);
+
+    // Closed, the plane's component is off and a drag moves nothing.
+    maps->ShowBigMap(false);
+    const Vector3 before = big->transform().localPosition();
+    engine::InputInjector::PressMouse();
+    world.StepFrames(1);
+    engine::InputInjector::MoveMouse(start);
+    world.StepFrames(2);
+    engine::InputInjector::ReleaseMouse();
+    world.StepFrames(1);
+    EXPECT_EQ(big->transform().localPosition(), before);
 }
 
 class MapIconTest : public ::testing::Test {
