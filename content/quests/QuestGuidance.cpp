@@ -1,6 +1,7 @@
 #include "content/quests/QuestGuidance.h"
 
 #include "content/ContentRegistry.h"
+#include "content/quests/CityRoadGraph.h"
 #include "content/quests/QuestMaps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
@@ -16,7 +17,7 @@ using namespace engine;
 GameUI* PlaceQuestGuidance(const city::CityLayout& layout, const QuestGuidanceCanvases& canvases) {
     Place("QuestRewards");
     Place("QuestRoute");
-    Place("RoadRoute");
+    PlaceCityRoadGraph(Place("RoadRoute"), layout);
     if (canvases.questCanvas) Place("GeneralDialogue", &canvases.questCanvas->transform());
     GameUI* maps = canvases.mapCanvas ? PlaceQuestMaps(layout, *canvases.mapCanvas, canvases.hudCanvases).GetComponent<GameUI>()
                                       : nullptr;

@@ -3,6 +3,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CareerQuests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CareerQuests.h
   ${CMAKE_CURRENT_LIST_DIR}/ChapterPrefabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CityRoadGraph.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CityRoadGraph.h
   ${CMAKE_CURRENT_LIST_DIR}/FadeOverlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FadeOverlay.h
   ${CMAKE_CURRENT_LIST_DIR}/LevelMissions.cpp
