@@ -9,6 +9,7 @@
 #include "content/city/KerbSpots.h"
 #include "content/kit/UiKit.h"
 #include "content/quests/SideQuests.h"
+#include "content/quests/SidewalkBay.h"
 #include "core/GamePlayManager.h"
 #include "core/NewArrow.h"
 #include "engine/audio/AudioClip.h"
@@ -41,14 +42,17 @@ namespace {
 using namespace engine;
 using city::Pose;
 
-constexpr float kIntroCarAlong = 42.0f;
-constexpr float kDestinationAhead = 60.0f;
+constexpr float kIntroCarBehind = 60.0f;  // a stretch back from the start, over a corner
+constexpr float kDestinationAhead = 60.0f;  // over the corner again, back by the start
 constexpr float kSpeedMarkerAlong = 52.0f;
 constexpr float kRouteMarkerAlong = -12.0f;
 constexpr float kRouteSpacing = 45.0f;
 constexpr float kIntoTheLane = 3.2f;
 constexpr float kCopAhead = 14.0f;
-constexpr float kOffTheKerb = 1.6f;
+constexpr float kGetOutInset = 1.0f;   // the get-out trigger's middle from the bay's (2.5 m from the kerb)
+constexpr float kCallerInset = 1.4f;   // caller at the sidewalk's inner edge (2.9 m from the kerb)
+constexpr float kCallerAhead = 5.0f;   // just past the parked car's nose
+constexpr float kPlayerBesideCar = 1.4f;  // from the car's middle: on the kerb at its door
 constexpr float kHeliHeight = 18.0f;
 constexpr float kVoiceSeconds[kCallerLines] = {14.0f, 17.0f, 8.0f};
 
@@ -210,25 +214,29 @@ void PlaceSideQuests(GameObject& openWorldMode, const city::CityLayout& layout, 
     fallBox->SetSize({b.width() + 400.0f, 10.0f, b.depth() + 400.0f});
     fall->AddComponent<DeathArea>();
 
-    // The intro: the starting car at the kerb further on, the meeting point down the road, the caller and
-    // the policeman on the sidewalk there.
+    // The intro: the starting car parked on the sidewalk a stretch behind the start, the meeting point's bay
+    // back by the start (short of the city's own cars at the kerb ahead of it), the caller and the policeman on
+    // the sidewalk there. Both bays are off the traffic lanes, so traffic cannot hit the car standing in either.
     GameObject& intro = Place(kIntroQuestPrefab, &openWorldMode.transform());
-    Pose carSpot = Spot(layout, home, kIntroCarAlong, homePose);
+    const Pose homeKerb = Spot(layout, home, 0.0f, homePose);
+    const Vector3 back = homeKerb.position - Forward(homeKerb.yaw) * kIntroCarBehind;
+    const Pose carKerb = Spot(layout, back, 0.0f, {back, homeKerb.yaw});
+    const Pose carSpot = SidewalkBayNear(layout, carKerb, kBayHalfLength, kBayPullOut).value_or(carKerb);
     const Vector3 f = Forward(carSpot.yaw), r = Right(carSpot.yaw);
-    const float sidewalk = Vector3::Dot(home - carSpot.position, r) >= 0.0f ? 1.0f : -1.0f;
-    // Clear of the lamps and trees at the kerb, so it drives straight off.
-    carSpot.position = carSpot.position - r * (sidewalk * kOffTheKerb);
     GameObject& car = Place("ParkedTaxi", &openWorldMode.transform(), "IntroQuestCar");
     Put(car.transform(), carSpot.position, carSpot.yaw);
     m.startingCar = &car;
-    const Pose meet = Spot(layout, carSpot.position + f * kDestinationAhead, 0.0f,
-                           {carSpot.position + f * kDestinationAhead, carSpot.yaw});
-    const Vector3 mf = Forward(meet.yaw), mr = Right(meet.yaw) * sidewalk;
+    const Pose meetKerb = Spot(layout, carSpot.position + f * kDestinationAhead, 0.0f,
+                               {carSpot.position + f * kDestinationAhead, carSpot.yaw});
+    const Pose meet = SidewalkBayNear(layout, meetKerb, kBayPullOut, kBayHalfLength).value_or(meetKerb);
+    // From here on `mr` points from the road into the block (a kerb spot's kerb is on its right).
+    const Vector3 mf = Forward(meet.yaw), mr = Right(meet.yaw);
     Transform& cps = *intro.transform().Find("Checkpoints");
     Put(*cps.Find("Destination"), meet.position, meet.yaw);
-    Put(*cps.Find("Destination/GetOutCarTrigger"), meet.position - mr * 3.0f, meet.yaw);
-    Put(*cps.Find("Destination/CallerTrigger"), meet.position + mr * 2.0f, meet.yaw);
-    const Vector3 callerAt = meet.position + mr * 4.5f + mf * 3.0f;
+    // The car stops once it is well up on the sidewalk, clear of the kerb lane.
+    Put(*cps.Find("Destination/GetOutCarTrigger"), meet.position + mr * kGetOutInset, meet.yaw);
+    Put(*cps.Find("Destination/CallerTrigger"), meet.position, meet.yaw);
+    const Vector3 callerAt = meet.position + mr * kCallerInset + mf * kCallerAhead;
     const Vector3 copAt = callerAt + mf * kCopAhead;
     Put(*cps.Find("CopArea"), copAt, meet.yaw);
     // The on-foot triggers reach across the street, so the player finds them walking either side of it.
@@ -237,7 +245,7 @@ void PlaceSideQuests(GameObject& openWorldMode, const city::CityLayout& layout, 
     Put(*cps.Find("AtCar"), carSpot.position, carSpot.yaw);
     Put(*cps.Find("AtCar/CarTrigger"), carSpot.position, carSpot.yaw);
     GameObject* caller = Child(intro, "Caller");
-    Put(caller->transform(), callerAt, meet.yaw - 90.0f * sidewalk);
+    Put(caller->transform(), callerAt, meet.yaw - 90.0f);
     GameObject* cop = Child(intro, "IntroCop");
     Put(cop->transform(), copAt, meet.yaw + 180.0f);
     m.caller = caller;
@@ -250,9 +258,9 @@ void PlaceSideQuests(GameObject& openWorldMode, const city::CityLayout& layout, 
         marker->transform().SetPosition(markerAt[i] + Vector3(0, 2.0f, 0));
         m.navigationIndicators.emplace_back(marker);
     }
-    // The player answers by the car's door.
+    // The player answers at the kerb by the driver's door.
     Transform& newPos = *intro.transform().Find("PlayerNewPos");
-    Put(newPos, carSpot.position - r * 1.9f, carSpot.yaw + 90.0f);
+    Put(newPos, carSpot.position - r * kPlayerBesideCar, carSpot.yaw);
     if (w.gamePlayManager)
         if (auto* gameplay = w.gamePlayManager->GetComponent<GamePlayManager>()) {
             gameplay->PlayerNewPos = &newPos;

@@ -171,7 +171,8 @@ void BuildIntroQuest(GameObject& root) {
     for (const char* name : {"Destination", "CopArea", "BackAtCaller", "AtCar"})
         GameObject::Create(name, &checkpoints->transform());
     Transform& cps = checkpoints->transform();
-    Trigger(IntroQuestCheckpoint::kGetOutCarTrigger, cps.Find("Destination"), {18.0f, 5.0f, 6.0f})
+    // The parking bay on the sidewalk: the car must be up over the kerb to stop here.
+    Trigger(IntroQuestCheckpoint::kGetOutCarTrigger, cps.Find("Destination"), {3.0f, 5.0f, 7.0f})
         .AddComponent<IntroQuestCheckpoint>();
     Trigger("CallerTrigger", cps.Find("Destination"), {16.0f, 4.0f, 30.0f}).AddComponent<IntroQuestCheckpoint>();
     GameObject& copTrigger = Trigger("CopTrigger", cps.Find("CopArea"), {16.0f, 4.0f, 10.0f});

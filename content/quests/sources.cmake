@@ -30,4 +30,6 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SideQuestHudPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SideQuests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SideQuests.h
-  ${CMAKE_CURRENT_LIST_DIR}/SideQuestWiring.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/SideQuestWiring.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SidewalkBay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SidewalkBay.h)
