@@ -45,16 +45,17 @@ T* Ui(const char* name) {
     return GameObject::CreateWith<engine::ui::RectTransform>(name)->AddComponent<T>();
 }
 
-inline std::vector<std::string> FirebaseEvents() {
+inline std::vector<std::string> ServiceEvents(const std::string& service) {
     std::vector<std::string> out;
     std::ifstream in(platform::AnalyticsLog::path());
     std::string line;
     while (std::getline(in, line)) {
         const auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_object() && j.value("service", "") == "firebase") out.push_back(j.value("event", ""));
+        if (j.is_object() && j.value("service", "") == service) out.push_back(j.value("event", ""));
     }
     return out;
 }
+inline std::vector<std::string> FirebaseEvents() { return ServiceEvents("firebase"); }
 
 inline int Logged(const std::string& fragment) {
     int n = 0;

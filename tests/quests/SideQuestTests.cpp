@@ -1,5 +1,6 @@
 // The side quests: the speed zone's timer, the checkpoint routes, the start markers, the helicopter exit,
 // the analytics names, the death panel and its retry.
+#include <cstdio>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -8,9 +9,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "platform/analytics/AnalyticsLog.h"
 #include "platform/shooterkit/HelicopterController.h"
 #include "quests/DeathArea.h"
 #include "quests/OW_Water.h"
+#include "services/ByteBrewHelper.h"
+#include "services/Zorvanta.h"
 #include "tests/quests/SideQuestKit.h"
 
 namespace {
@@ -172,6 +176,38 @@ TEST_F(SideQuestTest, EachOutcomeReportsTheQuestsAnalyticsName) {
                                                "Q_CheckpointQ_Completed"};
     EXPECT_EQ(events, expected);
     EXPECT_TRUE(scene.Shown(scene.manager->QuestFailedPanel));
+}
+
+// The second analytics service hears the same outcomes as custom events named by the quest's log, and only
+// while the ad layer lets it run.
+TEST_F(SideQuestTest, EachOutcomeSendsTheSecondServicesCustomEvent) {
+    struct Case {
+        const char* name;
+        bool enabled;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{"switched on", true,
+                               {"QuestStart : SpeedQ", "QuestFailed : SpeedQ", "QuestStart : CheckpointQ",
+                                "QuestCompleted : CheckpointQ"}},
+                          Case{"switched off in the layer", false, {}}}) {
+        SCOPED_TRACE(c.name);
+        std::remove(platform::AnalyticsLog::path().c_str());
+        GameObject* layerObject = GameObject::Create("Zorvanta");
+        layerObject->AddComponent<Zorvanta>()->EnableByteBrew = c.enabled;
+        GameObject* helperObject = GameObject::Create("ByteBrewHelper");
+        helperObject->AddComponent<ByteBrewHelper>();
+        scene.manager->EnableQuest(0, true);
+        scene.speed->FailQuest();
+        scene.manager->EnableQuest(2, true);
+        for (int i = 0; i < 3; ++i) scene.route->Reached(false);
+        std::vector<std::string> custom;  // the service also hears the layer's own events
+        for (const std::string& e : side_test::ServiceEvents("secondService"))
+            if (e.rfind("Quest", 0) == 0) custom.push_back(e);
+        EXPECT_EQ(custom, c.expected);
+        engine::Destroy(helperObject);
+        engine::Destroy(layerObject);
+        world.StepFrames(1);
+    }
 }
 
 TEST_F(SideQuestTest, DeathStopsTimeAndSoundUntilTheRetryReloads) {
