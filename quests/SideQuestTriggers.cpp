@@ -117,7 +117,9 @@ int IntroQuestCheckpoint::StepForCounter(int counter) {
 
 void IntroQuestCheckpoint::OnTriggerEnter(engine::Collider& other) {
     QuestsManager* manager = QuestsManager::Instance.get();
-    if (!manager || !ConstantValues::IsPlayer(other)) return;
+    // Only while the intro runs: a player walking in before answering the call (or on a later play, when the
+    // intro is done) would otherwise run its steps and be frozen on the spot.
+    if (!manager || !manager->introAccepted() || !ConstantValues::IsPlayer(other)) return;
     const bool onFoot = tpsCameraController ? tpsCameraController->activeInHierarchy() : !DriveVehicles::inVehicle;
     const bool isPlayerObject = other.gameObject().name() == playerObjectName;
     const bool isCarTrigger = gameObject().name() == kGetOutCarTrigger;

@@ -219,6 +219,20 @@ TEST(IntroStepTableTest, OnFootCounterRunsStepsOneTwoAndFourOnly) {
     for (const auto& c : cases) EXPECT_EQ(IntroQuestCheckpoint::StepForCounter(c.first), c.second) << c.first;
 }
 
+// The cop's area stands in the street from the start: walking or driving into the intro's triggers before
+// the call is answered runs no step (it would freeze the player on the spot).
+TEST_F(IntroQuestTest, TheTriggersWaitForTheAnsweredCall) {
+    scene.atCop->OnTriggerEnter(*scene.heroFeet);
+    DriveVehicles::inVehicle = true;
+    scene.car->SetTag("Player");
+    scene.getOut->OnTriggerEnter(*scene.carHull);
+    DriveVehicles::inVehicle = false;
+    EXPECT_EQ(scene.manager->introQuestCheckpointNumber, 0);
+    EXPECT_TRUE(scene.atCop->gameObject().activeSelf());
+    EXPECT_TRUE(scene.getOut->gameObject().activeSelf());
+    EXPECT_FALSE(scene.Objective(1));
+}
+
 TEST_F(IntroQuestTest, AcceptedCallLeadsThroughEveryStepToTheStoredFadeAndReload) {
     scene.manager->BtnAcceptIntroQuest();
     world.AdvanceSeconds(2.0f);
