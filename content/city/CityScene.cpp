@@ -268,7 +268,7 @@ void BuildCity() {
     MapBasedQuestManager& browser = quests::PlaceQuestBrowser(openWorldMode, layout, home, {&quest, &map, maps, missions});
     quests::PlaceQuestChapters(browser.mapQuestUI.openWorldQuests, {&hud, &gameplay});
     // The lessons: the shop, the chapters, the big map and the bridge to it, the mini tutorials and the mask.
-    tutorials::PlaceCityLessons({&gameplay, &map, &shopObject});
+    tutorials::PlaceCityLessons({&gameplay, &map, &shopObject, &browser.gameObject()});
 }
 
 const bool registered = ContentRegistry::AddScene(order::kCity, TQConstants::GAMEPLAY_SCENE_NAME, BuildCity);

@@ -4,6 +4,7 @@
 
 #include "content/ContentRegistry.h"
 #include "content/kit/UiKit.h"
+#include "content/tutorials/CityLessonWiring.h"
 #include "content/tutorials/CityLessons.h"
 #include "core/EnableQuestStartTutorial.h"
 #include "core/LocalGameManager.h"
@@ -230,24 +231,33 @@ void WireShopLesson(InGameTutorialManagerShop& lesson, GameObject& lessonCanvas,
                                   Step("READY", "TAP CONTINUE TO GO BACK TO THE CITY", {done})};
 }
 
-void WireMapLesson(Tutorial_StartQuestFromMap& lesson, GameObject* mapCanvas) {
-    GameObject* openMap = At(mapCanvas, "MiniMap/OpenMap");
-    GameObject* guide = nullptr;
-    if (openMap) {
-        guide = &Guide("LessonGuide", openMap->transform(), {0, 0}, {84, 44}, "OPEN THE MAP");
-        guide->AddComponent<EventBasedQuestTutorialButton>();
-        // The guide takes the tap, so it opens the map as the button under it would.
-        auto* real = openMap->GetComponent<ui::Button>();
-        guide->GetComponent<ui::Button>()->onClick.AddListener([ref = Ref<ui::Button>(real)] {
-            if (ref) ref->onClick.Invoke();
-        });
-    } else {
-        Debug::LogWarning("[tutorial] the map lesson finds no map button on the HUD");
+// A guide laid over `control` that takes its tap and passes it on, so the control works as it would; none (and a
+// log line) without the control.
+GameObject* ForwardingGuide(const char* name, GameObject* control, Vector2 size, const std::string& message,
+                            const char* what) {
+    if (!control) {
+        Debug::LogWarning(std::string("[tutorial] no ") + what + " for its lesson guide");
+        return nullptr;
     }
-    // The quest icon and its start button come with the map's quest browser.
-    lesson.tutorialObjectsList = {Step("THE MAP", "TAP MAP TO OPEN THE CITY MAP", {guide}),
+    GameObject& guide = Guide(name, control->transform(), {0, 0}, size, message);
+    auto* real = control->GetComponent<ui::Button>();
+    guide.GetComponent<ui::Button>()->onClick.AddListener([ref = Ref<ui::Button>(real)] {
+        if (ref) ref->onClick.Invoke();
+    });
+    return &guide;
+}
+
+void WireMapLesson(Tutorial_StartQuestFromMap& lesson, GameObject* mapCanvas, GameObject* browser) {
+    GameObject* open = ForwardingGuide("LessonGuide", At(mapCanvas, "MiniMap/OpenMap"), {84, 44}, "OPEN THE MAP",
+                                       "map button on the HUD");
+    // A quest icon's tap on the big map is the second step's guided click (the lesson wiring relays it).
+    GameObject* start = ForwardingGuide("LessonStartGuide", At(browser, "Panel/Details/Start"), {200, 56},
+                                        "START THE QUEST", "start button on the big map");
+    for (GameObject* guide : {open, start})
+        if (guide) guide->AddComponent<EventBasedQuestTutorialButton>();
+    lesson.tutorialObjectsList = {Step("THE MAP", "TAP MAP TO OPEN THE CITY MAP", {open}),
                                   Step("QUESTS", "TAP A QUEST ON THE MAP", {}),
-                                  Step("START", "TAP START TO PLAY THE QUEST", {})};
+                                  Step("START", "TAP START TO PLAY THE QUEST", {start})};
     lesson.eventOnTutorialComplete.AddListener([] {
         if (UIManager* ui = UIManager::instance.get()) ui->RenderAllGameplayCanvases(true);
     });
@@ -264,11 +274,19 @@ void PlaceCityLessons(const CityLessonParts& parts) {
 
     auto& chapterLesson = *Place("ChapterLesson").GetComponent<InGameTutorialManager>();
     BindPanel(chapterLesson, &canvas);
+    // Its first step over the HUD's CHAPTERS button; the chapters screen advances it from there.
+    if (GameObject* chapters = ForwardingGuide("LessonGuide", At(parts.gameplayCanvas, "ChaptersButton/Open"),
+                                               {150, 48}, "OPEN THE CHAPTERS", "chapters button on the HUD"))
+        chapterLesson.tutorialObjectsList[0].objectsToEnable.emplace_back(chapters);
 
     GameObject& mapRoot = Place("MapLesson");
     auto& mapLesson = *mapRoot.GetComponent<Tutorial_StartQuestFromMap>();
     BindPanel(mapLesson, &canvas);
-    WireMapLesson(mapLesson, parts.mapCanvas);
+    WireMapLesson(mapLesson, parts.mapCanvas, parts.mapBrowser);
+
+    auto* wiring = GameObject::Create("LessonWiring")->AddComponent<CityLessonWiring>();
+    wiring->mapLesson = &mapLesson;
+    wiring->chapterLesson = &chapterLesson;
 
     auto& bridge = *Place("MapLessonBridge").GetComponent<StartQuestTutorialAfterQuestComplete>();
     bridge.eventToInvokeOnContinue.AddListener([prompt = Ref<GameObject>(At(&mapRoot, "QuestStartPrompt"))] {

@@ -4,8 +4,10 @@
 // - "ShopLesson": five steps over guided buttons laid on the HUD's SHOP button and the shop screen's rifle
 //   category, first rifle, BUY and CONTINUE, started by the weapon-equip quest's task and reporting back through
 //   its data synchronizer "ShopTutorial";
-// - "ChapterLesson": four steps for the chapters screen's indexes 0 to 3;
-// - "MapLesson": the big-map lesson, its first step on the HUD's map button, started by the quest-start prompt;
+// - "ChapterLesson": four steps for the chapters screen's indexes 0 to 3, the first on the HUD's CHAPTERS button,
+//   shown when the city starts;
+// - "MapLesson": the big-map lesson on the HUD's map button, a quest icon and the browser's START button, started
+//   by the quest-start prompt;
 // - "MapLessonBridge": after open-world quest 1, the cut-scene view and the dialogue that lead to the map lesson;
 // - "MiniTutorials": three prompts (jump, sprint, "Transformer") and the fire prompt, which highlights the fire
 //   button through the HUD's fire mask; they start when the shop lesson ends.
@@ -28,6 +30,8 @@ struct CityLessonParts {
     engine::GameObject* gameplayCanvas = nullptr;
     engine::GameObject* mapCanvas = nullptr;
     engine::GameObject* shop = nullptr;
+    // The big map's quest browser ("MapQuestBrowser").
+    engine::GameObject* mapBrowser = nullptr;
 };
 
 void PlaceCityLessons(const CityLessonParts& parts);

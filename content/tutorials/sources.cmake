@@ -1,5 +1,7 @@
 list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CityLessonPrefabs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CityLessonWiring.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CityLessonWiring.h
   ${CMAKE_CURRENT_LIST_DIR}/CityLessons.h
   ${CMAKE_CURRENT_LIST_DIR}/TutorialCanvasPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TutorialControllerPrefab.cpp
