@@ -1,9 +1,53 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// Tagged objects by tag, so a look-up by tag (which scripts make every frame) visits the few objects that carry
+// it, not every object of the city. "Untagged" is left out: nearly everything carries it.
+constexpr std::string_view kUntagged = "Untagged";
+
+struct TagHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using TagIndex = std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>>;
+
+// Never freed: objects may be destroyed during static destruction.
+TagIndex& Tagged() {
+    static auto* index = new TagIndex();
+    return *index;
+}
+
+void Unlist(GameObject& go, const std::string& tag) {
+    if (tag == kUntagged) return;
+    auto it = Tagged().find(tag);
+    if (it == Tagged().end()) return;
+    std::erase(it->second, &go);
+    if (it->second.empty()) Tagged().erase(it);
+}
+
+// The walk order over the loaded scenes: scene by scene, then by place in the scene.
+struct WalkOrder {
+    std::vector<SceneData*> scenes = LoadedScenes();
+    // False for an object the walk would not meet (not in a loaded scene, inactive, being destroyed).
+    bool Key(const GameObject& go, std::pair<std::size_t, std::size_t>& key) const {
+        if (go.destroyRequested() || !go.activeInHierarchy()) return false;
+        const auto it = std::find(scenes.begin(), scenes.end(), go.sceneData());
+        if (it == scenes.end()) return false;
+        key = {static_cast<std::size_t>(it - scenes.begin()), go.sceneOrder()};
+        return true;
+    }
+};
+
+}  // namespace
 
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) {
     name_ = std::move(name);
@@ -14,6 +58,7 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) {
 }
 
 GameObject::~GameObject() {
+    Unlist(*this, tag_);
     // Components go in reverse order so scripts die before the transform they may read.
     while (components_.size() > 1) components_.pop_back();
     components_.clear();
@@ -119,18 +164,51 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return nullptr;
 }
 
+void GameObject::SetTag(std::string value) {
+    if (value == tag_) return;
+    Unlist(*this, tag_);
+    tag_ = std::move(value);
+    if (tag_ != kUntagged) Tagged()[tag_].push_back(this);
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    for (SceneData* scene : LoadedScenes())
-        for (const auto& go : scene->objects)
-            if (go && !go->destroyRequested_ && go->activeInHierarchy_ && go->tag_ == tag) return go.get();
-    return nullptr;
+    if (tag == kUntagged) {
+        for (SceneData* scene : LoadedScenes())
+            for (const auto& go : scene->objects)
+                if (go && !go->destroyRequested_ && go->activeInHierarchy_ && go->tag_ == tag) return go.get();
+        return nullptr;
+    }
+    const auto it = Tagged().find(tag);
+    if (it == Tagged().end()) return nullptr;
+    const WalkOrder order;
+    GameObject* first = nullptr;
+    std::pair<std::size_t, std::size_t> firstKey, key;
+    for (GameObject* go : it->second)
+        if (order.Key(*go, key) && (!first || key < firstKey)) {
+            first = go;
+            firstKey = key;
+        }
+    return first;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
-    for (SceneData* scene : LoadedScenes())
-        for (const auto& go : scene->objects)
-            if (go && !go->destroyRequested_ && go->activeInHierarchy_ && go->tag_ == tag) out.push_back(go.get());
+    if (tag == kUntagged) {
+        for (SceneData* scene : LoadedScenes())
+            for (const auto& go : scene->objects)
+                if (go && !go->destroyRequested_ && go->activeInHierarchy_ && go->tag_ == tag) out.push_back(go.get());
+        return out;
+    }
+    const auto it = Tagged().find(tag);
+    if (it == Tagged().end()) return out;
+    const WalkOrder order;
+    std::vector<std::pair<std::pair<std::size_t, std::size_t>, GameObject*>> found;
+    std::pair<std::size_t, std::size_t> key;
+    for (GameObject* go : it->second)
+        if (order.Key(*go, key)) found.emplace_back(key, go);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    out.reserve(found.size());
+    for (const auto& f : found) out.push_back(f.second);
     return out;
 }
 

@@ -34,7 +34,7 @@ public:
 
     void SetName(std::string value) override { name_ = std::move(value); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string value) { tag_ = std::move(value); }
+    void SetTag(std::string value);
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void SetLayer(int value);

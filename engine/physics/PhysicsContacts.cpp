@@ -110,10 +110,20 @@ Vector3 VelocityOf(const Collider& c) {
     return rb->isKinematic() ? rb->velocity() : rb->state().preStepVelocity;
 }
 
+// A collider that rides on nothing and is no controller: two of these never make a trigger pair.
+bool Still(const btCollisionObject& o) {
+    return o.getUserIndex() == kColliderObject && !HasBody(*static_cast<const Collider*>(o.getUserPointer()));
+}
+
 struct TriggerProbe : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self = nullptr;
+    bool selfStill = false;
     std::vector<Collider*>* found = nullptr;
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != self; }
+    // A still trigger skips the ground and the buildings before Bullet tests their triangles against it.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != self && !(selfStill && Still(*o));
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0.0f) return 0;
@@ -172,6 +182,7 @@ void PhysicsWorld::DeliverTriggers() {
         impl.probeHits.clear();
         TriggerProbe probe;
         probe.self = st.object.get();
+        probe.selfStill = !HasBody(*c);
         probe.found = &impl.probeHits;
         impl.world->contactTest(st.object.get(), probe);
         if (impl.probeHits.empty()) continue;

@@ -180,5 +180,39 @@ TEST_F(SceneTest, QuitCallsOnApplicationQuitThenTearsDown) {
     EXPECT_EQ(trace, (std::vector<std::string>{"quit", "r.OnDisable", "r.OnDestroy"}));
 }
 
+// Look-ups by tag answer in the walk's order (loaded scenes, then the kept objects; within a scene by place),
+// not in the order tags were given, and see tags, activity and destruction as they change.
+TEST_F(SceneTest, TagLookupsFollowSceneOrderAsTagsAndActivityChange) {
+    world.LoadScene("TestA");
+    GameObject* keeper = GameObject::Create("keeper");
+    keeper->SetTag("Boss");
+    DontDestroyOnLoad(keeper);
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    b->SetTag("Boss");
+    a->SetTag("Boss");  // tagged after b, but placed before it
+    using List = std::vector<GameObject*>;
+    EXPECT_EQ(GameObject::FindWithTag("Boss"), a);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Boss"), (List{a, b, keeper}));
+    a->SetTag("Other");
+    EXPECT_EQ(GameObject::FindWithTag("Boss"), b);
+    EXPECT_EQ(GameObject::FindWithTag("Other"), a);
+    a->SetTag("Boss");
+    EXPECT_EQ(GameObject::FindWithTag("Boss"), a);
+    EXPECT_EQ(GameObject::FindWithTag("Other"), nullptr);
+    a->SetActive(false);
+    b->SetActive(false);
+    EXPECT_EQ(GameObject::FindWithTag("Boss"), keeper);
+    b->SetActive(true);
+    Destroy(b);  // gone from look-ups at once, freed at the end of the frame
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Boss"), (List{keeper}));
+    world.StepFrames(1);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Boss"), (List{keeper}));
+    // The untagged are found by the full walk.
+    EXPECT_EQ(GameObject::FindWithTag("Untagged"), GameObject::Find("inA"));
+    world.LoadScene("TestB");  // a goes with its scene
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Boss"), (List{keeper}));
+}
+
 }  // namespace
 }  // namespace engine

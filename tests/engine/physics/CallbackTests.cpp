@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/physics/CharacterController.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace engine {
@@ -49,6 +52,40 @@ TEST_F(CallbackTest, StaticCollidersAloneDoNotTrigger) {
     Box("Wall", {0, 0, 0}, {1, 1, 1});
     Steps(2);
     EXPECT_TRUE(log.empty());
+}
+
+// A still zone meets only what moves; a zone riding on a body meets the still world too.
+TEST_F(CallbackTest, AZoneMeetsWhatMovesAndAZoneOnABodyMeetsStillColliders) {
+    struct Case {
+        const char* zone;
+        bool zoneRides;
+        bool otherIsController;
+        bool enters;
+    };
+    const Case cases[] = {
+        {"StillByWall", false, false, false},
+        {"StillByHero", false, true, true},
+        {"RidingByWall", true, false, true},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        GameObject* zone = Trigger(c.zone, {x, 0, 0}, {2, 2, 2});
+        if (c.zoneRides) zone->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        Listen(zone, log);
+        if (c.otherIsController) {
+            GameObject* hero = GameObject::Create("Other");
+            hero->transform().SetPosition({x, 0, 0});
+            hero->AddComponent<CharacterController>();
+        } else {
+            Box("Other", {x, 0, 0}, {1, 1, 1});
+        }
+        x += 20.0f;
+    }
+    Steps(2);
+    for (const Case& c : cases) {
+        const bool entered = std::find(log.begin(), log.end(), std::string(c.zone) + ".TriggerEnter:Other") != log.end();
+        EXPECT_EQ(entered, c.enters) << c.zone;
+    }
 }
 
 TEST_F(CallbackTest, DestroyingAnObjectInATriggerReportsExit) {
