@@ -304,7 +304,11 @@ namespace {
 struct OverlapProbe : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self = nullptr;
     std::vector<const btCollisionObject*>* found = nullptr;
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != self; }
+    // The zones are still: like the layer, skip the still world before its shapes are tested.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != self && !(o->isStaticObject() && !o->isKinematicObject());
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
         if (cp.getDistance() > 0.0f) return 0;
@@ -338,8 +342,7 @@ void PhysicsBaselineScene::ReadBack() {
         probe.self = t.get();
         probe.found = &overlaps;
         world.contactTest(t.get(), probe);
-        for (const btCollisionObject* o : overlaps)
-            if (!o->isStaticObject() || o->isKinematicObject()) ++readOverlaps;
+        readOverlaps += static_cast<int>(overlaps.size());
     }
 }
 
