@@ -1,4 +1,5 @@
 #include "city/ResetAICarRotationIfTilted.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 #include "engine/core/Time.h"

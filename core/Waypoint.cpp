@@ -1,5 +1,6 @@
 #include "core/Waypoint.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 
 void Waypoint::Start() {

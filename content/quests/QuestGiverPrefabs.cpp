@@ -56,7 +56,7 @@ void BuildGiver(GameObject& root) {
     AddQuestIcon(root, Color(1.0f, 0.55f, 0.1f, 1));
 }
 
-const bool giver = ContentRegistry::AddPrefab({std::string(kOpenWorldGiverPrefab), BuildGiver});
+const bool giverPrefab = ContentRegistry::AddPrefab({std::string(kOpenWorldGiverPrefab), BuildGiver});
 
 }  // namespace
 

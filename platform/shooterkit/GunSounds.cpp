@@ -1,6 +1,7 @@
 #include "platform/shooterkit/GunSounds.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 
 namespace shooter_kit {
 
