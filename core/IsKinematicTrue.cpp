@@ -1,5 +1,6 @@
 #include "core/IsKinematicTrue.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 
 void IsKinematicTrue::Start() {

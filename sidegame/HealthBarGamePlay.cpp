@@ -1,5 +1,6 @@
 #include "sidegame/HealthBarGamePlay.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "sidegame/EnemyHealthManager.h"
 

@@ -1,6 +1,7 @@
 #include "sidegame/IkSetter.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 void IkSetter::Start() { anim = GetComponent<engine::Animator>(); }

@@ -45,16 +45,29 @@ public:
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    // The look-ups ask the object, whose class is only declared here: `Owner` keeps each call dependent, so a file
+    // that asks without including engine/core/GameObject.h fails to compile in every build, rather than linking
+    // only where another file happens to emit the same code.
+    template <class T, class Owner = GameObject>
+    T* GetComponent() const {
+        return static_cast<const Owner*>(gameObject_)->template GetComponent<T>();
+    }
+    template <class T, class Owner = GameObject>
+    std::vector<T*> GetComponents() const {
+        return static_cast<const Owner*>(gameObject_)->template GetComponents<T>();
+    }
+    template <class T, class Owner = GameObject>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return static_cast<const Owner*>(gameObject_)->template GetComponentInChildren<T>(includeInactive);
+    }
+    template <class T, class Owner = GameObject>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        return static_cast<const Owner*>(gameObject_)->template GetComponentsInChildren<T>(includeInactive);
+    }
+    template <class T, class Owner = GameObject>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        return static_cast<const Owner*>(gameObject_)->template GetComponentInParent<T>(includeInactive);
+    }
 
 protected:
     Component() = default;
