@@ -53,6 +53,17 @@ ui::Text* TextAt(GameObject* root, const char* path) {
     return go ? go->GetComponent<ui::Text>() : nullptr;
 }
 
+void HintPanel(const char* name, Transform& canvas, Vector2 pos) {
+    ui::Image& panel = *MakeRect(name, canvas, pos, {520, 100}).gameObject().AddComponent<ui::Image>();
+    panel.color = colors::kNote;
+    panel.raycastTarget = false;
+    ui::Text& heading = MakeLabel("Heading", panel.transform(), "", {0, 22}, {500, 40}, 30);
+    heading.color = colors::kAccent;
+    heading.raycastTarget = false;
+    MakeLabel("Text", panel.transform(), "", {0, -20}, {500, 40}, 20).raycastTarget = false;
+    panel.gameObject().SetActive(false);
+}
+
 void BuildLessonCanvas(ui::CanvasGroup& canvas) {
     Transform& c = canvas.transform();
     // The mask: four shade panels round the cut-out. They only darken: a tap still reaches what lies under them,
@@ -77,15 +88,10 @@ void BuildLessonCanvas(ui::CanvasGroup& canvas) {
     mask->showMessageText = true;
 
     // The hint panel left of the middle, clear of the shop's category row and item list, the HUD's corners and
-    // the minimap; it takes no taps.
-    ui::Image& panel = *MakeRect("HintPanel", c, {-170, 30}, {520, 100}).gameObject().AddComponent<ui::Image>();
-    panel.color = colors::kNote;
-    panel.raycastTarget = false;
-    ui::Text& heading = MakeLabel("Heading", panel.transform(), "", {0, 22}, {500, 40}, 30);
-    heading.color = colors::kAccent;
-    heading.raycastTarget = false;
-    MakeLabel("Text", panel.transform(), "", {0, -20}, {500, 40}, 20).raycastTarget = false;
-    panel.gameObject().SetActive(false);
+    // the minimap; the chapter lesson's below the middle, clear of the CHAPTERS button under the minimap, which it
+    // points at while the city plays. They take no taps.
+    HintPanel("HintPanel", c, {-170, 30});
+    HintPanel("ChapterHintPanel", c, {0, -40});
 
     ui::Text& prompt = MakeLabel("Prompt", c, "", {0, 150}, {800, 44}, 28);
     prompt.color = colors::kAccent;
@@ -94,10 +100,11 @@ void BuildLessonCanvas(ui::CanvasGroup& canvas) {
 }
 
 template <class Lesson>
-void BindPanel(Lesson& lesson, GameObject* canvas) {
-    lesson.panel = At(canvas, "HintPanel");
-    lesson.missionStatement = TextAt(canvas, "HintPanel/Heading");
-    lesson.txt = TextAt(canvas, "HintPanel/Text");
+void BindPanel(Lesson& lesson, GameObject* canvas, const std::string& name = "HintPanel") {
+    GameObject* panel = At(canvas, name.c_str());
+    lesson.panel = panel;
+    lesson.missionStatement = TextAt(panel, "Heading");
+    lesson.txt = TextAt(panel, "Text");
 }
 
 InGameTutorialObject Step(const std::string& heading, const std::string& text, std::vector<GameObject*> objects) {
@@ -273,7 +280,7 @@ void PlaceCityLessons(const CityLessonParts& parts) {
     WireShopLesson(shopLesson, canvas, parts.shop);
 
     auto& chapterLesson = *Place("ChapterLesson").GetComponent<InGameTutorialManager>();
-    BindPanel(chapterLesson, &canvas);
+    BindPanel(chapterLesson, &canvas, "ChapterHintPanel");
     // Its first step over the HUD's CHAPTERS button; the chapters screen advances it from there.
     if (GameObject* chapters = ForwardingGuide("LessonGuide", At(parts.gameplayCanvas, "ChaptersButton/Open"),
                                                {150, 48}, "OPEN THE CHAPTERS", "chapters button on the HUD"))
