@@ -23,12 +23,7 @@ void InGameTutorialManager::EnableNextTutorial(int index) {
     if (index != currentItemIndex || isTutComplete || isCareerMode) return;
     if (index == 0)
         if (InGameTutorialObject* step = CurrentStep()) step->EnableTutorialRelatedObjects(false);
-    if (currentItemIndex < static_cast<int>(tutorialObjectsList.size()) - 1) {
-        ++currentItemIndex;
-        EnableCurrentTutorial();
-    } else {
-        Complete();
-    }
+    ShowNextOrComplete();
 }
 
 void InGameTutorialManager::OnTutorialComplete() {

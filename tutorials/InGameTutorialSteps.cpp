@@ -64,6 +64,10 @@ engine::Coroutine InGameTutorialSteps::AdvanceLater(float delay) {
 void InGameTutorialSteps::Advance() {
     if (isTutComplete) return;
     if (InGameTutorialObject* step = CurrentStep()) step->EnableTutorialRelatedObjects(false);
+    ShowNextOrComplete();
+}
+
+void InGameTutorialSteps::ShowNextOrComplete() {
     if (currentItemIndex < static_cast<int>(tutorialObjectsList.size()) - 1) {
         ++currentItemIndex;
         EnableCurrentTutorial();

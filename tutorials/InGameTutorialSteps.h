@@ -56,6 +56,8 @@ protected:
     void AdvanceAfter(float delay);
     // Hides the current step's objects, then shows the next step or completes on the last.
     void Advance();
+    // Shows the next step, or completes the lesson on the last.
+    void ShowNextOrComplete();
     void Complete();
     InGameTutorialObject* CurrentStep();
 
