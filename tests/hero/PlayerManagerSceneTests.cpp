@@ -31,12 +31,17 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-TEST(PlayerManagerCityTest, TheHeroKilledInTheCityRespawnsAtTheHospitalAliveAndCanBeHurtAgain) {
-    engine::testing::World world;
+// The city in free play, built and two frames on.
+void OpenFreePlayCity(engine::testing::World& world) {
     content::ContentRegistry::RegisterAll();
     engine::PlayerPrefs::SetInt("SelectedMode", 0);
     world.LoadScene(TQConstants::GAMEPLAY_SCENE_NAME);
     world.StepFrames(2);
+}
+
+TEST(PlayerManagerCityTest, TheHeroKilledInTheCityRespawnsAtTheHospitalAliveAndCanBeHurtAgain) {
+    engine::testing::World world;
+    OpenFreePlayCity(world);
     PlayerManager* players = PlayerManager::instance.get();
     ASSERT_TRUE(players);
     ASSERT_TRUE(players->robot);
@@ -69,10 +74,7 @@ TEST(PlayerManagerCityTest, TheHeroKilledInTheCityRespawnsAtTheHospitalAliveAndC
 // control on it) stays out of reach for the rest of the level.
 TEST(PlayerManagerCityTest, AClosedDialogueBringsTheHudBackAndTheBikeReachesQuestLocationsAndIsHeldWhileALineShows) {
     engine::testing::World world;
-    content::ContentRegistry::RegisterAll();
-    engine::PlayerPrefs::SetInt("SelectedMode", 0);
-    world.LoadScene(TQConstants::GAMEPLAY_SCENE_NAME);
-    world.StepFrames(2);
+    OpenFreePlayCity(world);
     PlayerManager* players = PlayerManager::instance.get();
     UIManager* ui = UIManager::instance.get();
     ASSERT_TRUE(players && ui);
