@@ -1,5 +1,6 @@
-// "Mech": a walking mech on two legs with a cannon on each shoulder. It chases the player from 60 units, stops
-// at 30 and fires a shell from each cannon every 2 s; the hero's weapons reach it through its hit relay.
+// "Mech": a walking mech on two legs with a cannon on each shoulder, a figure of assets/models/mech posed by
+// the clips its AI plays. It chases the player from 60 units, stops at 30 and fires a shell from each cannon
+// every 2 s; the hero's weapons reach it through its hit relay.
 // "AntiAircraftGun": a gun on a turntable that follows its target within 120 units (it fires no shells).
 #include "city/FlightSystem.h"
 #include "city/MechEnemyAi.h"
@@ -10,12 +11,16 @@
 #include "content/city/MechPrefabs.h"
 #include "content/city/MechShell.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectApi.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/FigureBuilder.h"
+#include "engine/render/FigurePose.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 
@@ -29,26 +34,42 @@ void BuildShell(GameObject& root) {
     root.AddComponent<MechShell>();
 }
 
+// Each clip the AI plays by name shows its pose clip from assets/animations/ on the figure's bones.
 void AddClips(Animation& anim, const MechEnemyAi::AnimationClass& clips) {
     anim.playAutomatically = false;
-    anim.AddClip(clips.idle, 1.0f, WrapMode::Loop);
-    anim.AddClip(clips.walk, 1.2f, WrapMode::Loop);
-    if (!clips.shootCanon.empty()) anim.AddClip(clips.shootCanon, 0.5f, WrapMode::Once);
-    if (!clips.death.empty()) anim.AddClip(clips.death, 1.5f, WrapMode::ClampForever);
+    anim.AddClip(clips.idle, 2.0f, WrapMode::Loop, "mech_idle");
+    anim.AddClip(clips.walk, 1.6f, WrapMode::Loop, "mech_walk");
+    anim.AddClip(clips.run, 1.0f, WrapMode::Loop, "mech_run");
+    // One pass per fire cycle, so the recoil comes once a salvo.
+    anim.AddClip(clips.shootCanon, MechEnemyAi::kFireCycleSeconds, WrapMode::Once, "mech_shoot_canon");
+    anim.AddClip(clips.shootRocket, MechEnemyAi::kFireCycleSeconds, WrapMode::Once, "mech_shoot_rocket");
+    anim.AddClip(clips.death, 1.5f, WrapMode::ClampForever, "mech_death");
 }
+
+// A mech stands almost three times a man's height, so it keeps its limbs about twice as far as a pedestrian.
+constexpr float kMechDetailDistance = 100.0f;
 
 void BuildMech(GameObject& root) {
     root.SetTag(kEnemyTag);
-    const Color armour(0.35f, 0.38f, 0.42f, 1.0f), dark(0.15f, 0.15f, 0.17f, 1.0f);
+    const Color dark(0.15f, 0.15f, 0.17f, 1.0f);
     auto* box = root.AddComponent<BoxCollider>();
     box->SetSize({3.0f, 5.0f, 2.4f});
     box->SetCenter({0.0f, 2.5f, 0.0f});
     root.AddComponent<Rigidbody>()->SetIsKinematic(true);
-    EnemyPart(PrimitiveType::Cube, "LegLeft", root.transform(), {-0.8f, 1.2f, 0.0f}, {0.6f, 2.4f, 0.8f}, dark);
-    EnemyPart(PrimitiveType::Cube, "LegRight", root.transform(), {0.8f, 1.2f, 0.0f}, {0.6f, 2.4f, 0.8f}, dark);
-    EnemyPart(PrimitiveType::Cube, "Torso", root.transform(), {0.0f, 3.4f, 0.0f}, {2.6f, 1.8f, 2.0f}, armour);
-    EnemyPart(PrimitiveType::Cube, "Cockpit", root.transform(), {0.0f, 3.8f, 1.05f}, {1.2f, 0.5f, 0.1f},
-              {0.2f, 0.6f, 0.9f, 1.0f});
+
+    // The body: a figure of rigid parts the size of its collider, the cannons on its shoulders moving with
+    // the chest; far off the figure and its cannons draw as one shape.
+    const FigureBuild figure = BuildFigure(root, FigureModel::Load("models/mech"));
+    if (auto* lod = figure.root->GetComponent<LodGroup>()) lod->switchDistance = kMechDetailDistance;
+    Transform* chest = figure.root->Find("Hips/Spine/Chest");
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector3 at = root.transform().TransformPoint({1.4f * side, 4.5f, 0.9f});
+        GameObject* cannon = EnemyPart(PrimitiveType::Cylinder, "Cannon", chest ? *chest : *figure.root, {},
+                                       {0.35f, 0.9f, 0.35f}, dark);
+        cannon->transform().SetPosition(at);
+        cannon->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    }
+    auto* pose = root.AddComponent<FigurePose>();
 
     auto* agent = root.AddComponent<NavMeshAgent>();
     agent->radius = 1.5f;
@@ -59,6 +80,9 @@ void BuildMech(GameObject& root) {
     mech->animClipClass = {"death", "walk", "run", "idle", "shootCanon", "shootRocket"};
     auto* anim = root.AddComponent<Animation>();
     AddClips(*anim, mech->animClipClass);
+    auto* poser = root.AddComponent<AnimationPose>();
+    poser->animation = anim;
+    poser->figure = pose;
     mech->anim = anim;
     mech->agent = agent;
     mech->health = {600, 600};
@@ -70,9 +94,6 @@ void BuildMech(GameObject& root) {
     flash->SetActive(false);
     mech->muzzleFlash = flash;
     for (float side : {-1.0f, 1.0f}) {
-        GameObject* cannon = EnemyPart(PrimitiveType::Cylinder, "Cannon", root.transform(), {1.4f * side, 4.5f, 0.9f},
-                                       {0.35f, 0.9f, 0.35f}, dark);
-        cannon->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
         GameObject* point = GameObject::Create("ShellSpawn", &root.transform());
         point->transform().SetLocalPosition({1.4f * side, 4.5f, 2.4f});
         mech->spawnPoints.emplace_back(&point->transform());

@@ -25,7 +25,7 @@ constexpr const char* kFigures[][3] = {
     {"hero_caped", "Hero: caped", "hero_fly"},      {"hero_armour", "Hero: armour", "hero_punch"},
     {"pedestrian_slim", "Pedestrian", "hero_walk"}, {"pedestrian_broad", "Pedestrian", "hero_idle"},
     {"pedestrian_short", "Pedestrian", "hero_climb"}, {"gang_member", "Gang member", "hero_punch"},
-    {"police_officer", "Police", "hero_run"},       {"mech", "Mech", "hero_walk"},
+    {"police_officer", "Police", "hero_run"},       {"mech", "Mech", "mech_walk"},
 };
 
 void BuildFloor(GameObject& root) {
@@ -94,6 +94,12 @@ const std::vector<GalleryItem>& GalleryItems() {
     static const std::vector<GalleryItem> items = [] {
         std::vector<GalleryItem> out;
         for (const auto& f : kFigures) out.push_back({std::string("Figure ") + f[0], f[1], f[2], 0});
+        // The 5 m mech would fill its neighbours' stands at full size.
+        for (GalleryItem& item : out)
+            if (item.prefab == "Figure mech") {
+                item.scale = 0.5f;
+                item.label += " (half size)";
+            }
         out.push_back({"ParkedCar", "Saloon", "", 1});
         out.push_back({"ParkedHatchback", "Hatchback", "", 1});
         out.push_back({"ParkedTaxi", "Taxi", "", 1});

@@ -11,6 +11,7 @@ struct GalleryItem {
     std::string label;
     std::string clip;    // pose clip for figures, empty for the rest
     int row = 0;         // 0 figures, 1 cars and bikes, 2 aircraft
+    float scale = 1.0f;  // the stand's scale: what is too big for its row shows smaller, and says so
 };
 
 const std::vector<GalleryItem>& GalleryItems();

@@ -34,6 +34,7 @@ void BuildGallery() {
         if (item.row == 0) stand.transform().SetPosition({FigureX(i, counts[0]), 0.0f, 0.0f});
         else if (item.row == 1) stand.transform().SetPosition({centred * kCarGap, 0.0f, kCarRowZ});
         else stand.transform().SetPosition({centred * kAircraftGap, 0.0f, kAircraftRowZ});
+        stand.transform().SetLocalScale(Vector3::one * item.scale);
         GameObject& model = Place(item.prefab, &stand.transform());
         if (auto* pose = model.GetComponent<FigurePose>()) pose->clip = item.clip;
         auto* turntable = stand.AddComponent<GalleryTurntable>();

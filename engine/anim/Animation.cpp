@@ -86,6 +86,12 @@ bool Animation::isPlaying() const {
     return false;
 }
 
+const AnimationState* Animation::playing() const {
+    for (const AnimationState& s : states_)
+        if (s.enabled) return &s;
+    return nullptr;
+}
+
 bool Animation::IsPlaying(std::string_view name) const {
     for (const AnimationState& s : states_)
         if (s.clip.name == name) return s.enabled;

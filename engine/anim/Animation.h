@@ -1,7 +1,8 @@
 #pragma once
 // The legacy clip player for the few objects that play a named clip without a state machine (a rotating
-// pickup, a door). A clip is a name, a length and a wrap mode; there are no curves, so "playing" is a clock the
-// window and scripts read.
+// pickup, a door, the mech). A clip is a name, a length and a wrap mode; there are no curves, so "playing" is a
+// clock the window and scripts read. A clip may name a figure pose clip (assets/animations/) that AnimationPose
+// shows on a figure's bones while it plays.
 //
 // Choices worth knowing:
 // - Play(name) stops the other clips; CrossFade does the same (no blend is modelled).
@@ -12,6 +13,7 @@
 // - Advances on scaled time in the Animation phase.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -24,6 +26,7 @@ struct AnimationClip {
     std::string name;
     float length = 1.0f;
     WrapMode wrapMode = WrapMode::Default;
+    std::string pose;  // the pose clip a figure shows while this plays; empty: the clip's own name
 };
 
 struct AnimationState {
@@ -47,8 +50,8 @@ public:
 
     // Adds or replaces a clip under its name; the first clip added becomes the default one.
     void AddClip(AnimationClip clip);
-    void AddClip(std::string name, float length, WrapMode wrap = WrapMode::Default) {
-        AddClip(AnimationClip{std::move(name), length, wrap});
+    void AddClip(std::string name, float length, WrapMode wrap = WrapMode::Default, std::string pose = {}) {
+        AddClip(AnimationClip{std::move(name), length, wrap, std::move(pose)});
     }
     void RemoveClip(std::string_view name);
     int GetClipCount() const { return static_cast<int>(states_.size()); }
@@ -65,6 +68,8 @@ public:
     void Stop(std::string_view name);
     bool isPlaying() const;
     bool IsPlaying(std::string_view name) const;
+    // The clip playing (Play stops the others), or null.
+    const AnimationState* playing() const;
     AnimationState* operator[](std::string_view name);
     AnimationState* GetState(std::string_view name) { return (*this)[name]; }
 
