@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "hero/PlayerManager.h"
+#include "quests/CameraZoomPinch.h"
 #include "quests/MapBasedQuestManager.h"
 #include "quests/MoveMap.h"
 
@@ -100,6 +101,9 @@ void GameUI::ShowBigMap(bool active) {
     if (hud) hud->DisableTutorial();
     if (engine::Transform* plane = mapUI.mapPlane.get())
         if (auto* move = plane->gameObject().GetComponent<MoveMap>()) move->SetEnabled(active);
+    // A plain pinch on the big-map camera zooms only while the map is open, where the plane's clamp holds it.
+    if (engine::Camera* big = mapUI.bigMapView.get())
+        if (auto* pinch = big->gameObject().GetComponent<CameraZoomPinch>()) pinch->SetEnabled(active);
     SetActive(panels.bigMap.get(), active);
     SetActive(panels.miniMap.get(), !active);
     if (engine::Camera* big = mapUI.bigMapView.get()) big->SetEnabled(active);

@@ -5,7 +5,8 @@
 // wakes; `instPlayerIcon`: the player icon it creates.
 //
 // Choice recorded here: each map camera draws only while its panel shows (the big-map camera while the big
-// map is open, the minimap camera while it is closed), so the closed big map costs nothing.
+// map is open, the minimap camera while it is closed), so the closed big map costs nothing. A `CameraZoomPinch`
+// on the big-map camera is switched with the plane's `MoveMap`: on only while the big map is open.
 #include <vector>
 
 #include <nlohmann/json.hpp>

@@ -42,7 +42,10 @@ void MoveMap::Update() {
     // The desktop's wheel stands for the pinch.
     if (const float wheel = engine::Input::mouseScrollDelta().y; wheel != 0.0f && BigMapActive()) zoom(wheel * kWheelStep);
 
-    if (!BigMapActive() || HelperFunctionsTQ::IsPointerOverUIObject()) return;
+    if (!BigMapActive()) return;
+    if (engine::Camera* view = bigMapView.get())
+        view->orthographicSize = engine::Mathf::Clamp(view->orthographicSize, zoomOutMin, zoomOutMax);
+    if (HelperFunctionsTQ::IsPointerOverUIObject()) return;
     twoFingersTouching = engine::Input::touchCount() == 2;
     if (!twoFingersTouching) return;
     const engine::Touch a = engine::Input::GetTouch(0);

@@ -5,7 +5,10 @@
 // `zoomingInOutEvent` with the new size and the increment. Both work at time scale 0.
 //
 // The press and drag on the plane's collider come from the engine's pointer routing (engine/input/MouseEvents.h).
-// Choice recorded here: on the desktop the mouse wheel zooms by `kWheelStep` a notch, as the pinch would.
+// Choices recorded here: on the desktop the mouse wheel zooms by `kWheelStep` a notch, as the pinch would. Each
+// frame while the big map shows, the size is brought back within the zoom limits even when the pinch itself is
+// skipped (a finger over UI), so another zoom of the same camera that ran earlier in the frame (the unbounded
+// `CameraZoomPinch`) never leaves it outside them; that correction raises no event.
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

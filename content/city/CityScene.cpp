@@ -33,6 +33,7 @@
 #include "content/quests/OpenWorldQuests.h"
 #include "content/quests/QuestBrowser.h"
 #include "content/quests/QuestChapters.h"
+#include "content/quests/HeadQuarters.h"
 #include "content/quests/LevelMissions.h"
 #include "content/quests/QuestGuidance.h"
 #include "content/quests/SideQuests.h"
@@ -267,6 +268,8 @@ void BuildCity() {
     // The quests offered on the big map and by the givers in the street, and the chapters screen.
     MapBasedQuestManager& browser = quests::PlaceQuestBrowser(openWorldMode, layout, home, {&quest, &map, maps, missions});
     quests::PlaceQuestChapters(browser.mapQuestUI.openWorldQuests, {&hud, &gameplay});
+    // The headquarters across the street from the start, with its arrival cut-scene.
+    quests::PlaceHeadQuarters(openWorldMode, layout, home);
     // The lessons: the shop, the chapters, the big map and the bridge to it, the mini tutorials and the mask.
     tutorials::PlaceCityLessons({&gameplay, &map, &shopObject, &browser.gameObject()});
 }

@@ -3,6 +3,8 @@
 // "QuestStartPopup" (the giver's start pop-up on the quest canvas) and "QuestAbortText" (the failed-quest line).
 #include "content/ContentRegistry.h"
 #include "content/kit/UiKit.h"
+#include "content/quests/QuestDetailsSlide.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -71,6 +73,11 @@ void BuildBrowser(GameObject& root) {
     ui::RectTransform& panel = MakeRect("Details", t, {482, 50}, {300, 300});
     kit::MakePanel("Background", panel, kit::colors::kNote);
     auto* details = panel.gameObject().AddComponent<QuestDetailsUI>();
+    // It slides in and out with its animator, on unscaled time: the big map keeps the game paused.
+    auto* animator = panel.gameObject().AddComponent<Animator>("animators/quest_details");
+    animator->updateMode = AnimatorUpdateMode::UnscaledTime;
+    details->detailsAnimator = animator;
+    panel.gameObject().AddComponent<QuestDetailsSlide>();
     details->questNameText = &MakeLabel("Name", panel, "", {-20, 115}, {250, 44}, 24);
     ui::RectTransform& icon = MakeRect("Icon", panel, {-100, 45}, {70, 70});
     auto& iconImage = *icon.gameObject().AddComponent<ui::Image>();

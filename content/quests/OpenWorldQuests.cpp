@@ -26,10 +26,13 @@
 #include "platform/quest/QuestGiver.h"
 #include "platform/quest/QuestSpawner.h"
 #include "quests/CallCancelScript.h"
+#include "quests/DisableObjectIfLocationsNotFar.h"
 #include "quests/QuestDialogueStrings.h"
 #include "quests/QuestManagerScript.h"
 #include "quests/QuestNarrator.h"
+#include "quests/QuestPositions.h"
 #include "quests/QuestScript.h"
+#include "quests/UpdateQuestNearFarLocations.h"
 #include "tutorials/EquipWeaponTask.h"
 
 namespace content::quests {
@@ -52,6 +55,7 @@ struct TemplateValues {
     int questNumber = 0, points = 1000;
     std::optional<std::string> timeline;
     bool fadeIn = false, fadeOut = false;
+    bool farPlaces = false;  // moves far away when the tuning asks for far locations
 };
 
 struct QuestEntry {
@@ -80,6 +84,7 @@ QuestEntry ReadEntry(const json& doc) {
     v.afterCutsceneDialogue = Text(t, "afterCutsceneDialogue", "Reach the location!");
     v.questNumber = t.value("questNumber", 0);
     v.points = t.value("points", 1000);
+    v.farPlaces = t.contains("farPlaces") && t["farPlaces"].is_boolean() && t["farPlaces"].get<bool>();
     if (t.contains("cutscene") && t["cutscene"].is_object()) {
         const json& c = t["cutscene"];
         v.timeline = Text(c, "timeline");
@@ -89,10 +94,21 @@ QuestEntry ReadEntry(const json& doc) {
     return entry;
 }
 
+constexpr float kBeaconHeight = 40.0f;
+const Vector3 kViewOffset{0, 35, -45};
+
+// Where a quest with far places goes when the tuning asks for far locations: its first place's trigger (which
+// its definition waits for) and its target go there, its opening view looks at it from above, and a tall beacon
+// shows the way (it is hidden while the locations stay near).
+struct FarPlaces {
+    city::Pose target;
+    Ref<Transform> trigger;
+};
+
 // A view from above `target`, looking down at it from the south.
 GameObject& CutsceneView(const char* name, Transform& parent, const Vector3& target, const std::string& timeline) {
     GameObject* view = GameObject::Create(name, &parent);
-    view->transform().SetPosition(target + Vector3(0, 35, -45));
+    view->transform().SetPosition(target + kViewOffset);
     view->transform().LookAt(target);
     auto* camera = view->AddComponent<Camera>();
     camera->depth = 10.0f;
@@ -104,8 +120,38 @@ GameObject& CutsceneView(const char* name, Transform& parent, const Vector3& tar
 
 // The template of one quest: the quest instance with its location, its marker (shown once the dialogue after
 // the opening closes) and, with a timeline, an opening view and a faded view of the next location.
-Prefab QuestTemplate(const TemplateValues& values, city::Pose location, std::optional<city::Pose> nextLocation) {
-    return {values.name, [values, location, nextLocation](GameObject& root) {
+void AddFarPlaces(GameObject& root, Transform& location, GameObject* openingView, const FarPlaces& far) {
+    Transform& t = root.transform();
+    GameObject* beacon = GameObject::Create("FarBeacon", &location);
+    beacon->transform().SetLocalPosition({0, kBeaconHeight * 0.5f, 0});
+    beacon->transform().SetLocalScale({0.6f, kBeaconHeight * 0.5f, 0.6f});
+    AddPrimitiveMesh(*beacon, PrimitiveType::Cylinder);
+    if (auto* renderer = beacon->GetComponent<MeshRenderer>()) renderer->material().SetColor(Color(1.0f, 0.8f, 0.1f, 0.5f));
+    beacon->AddComponent<DisableObjectIfLocationsNotFar>();
+
+    GameObject* places = GameObject::Create("FarPlaces", &t);
+    auto* positions = places->AddComponent<QuestPositions>();
+    const auto place = [&](const char* name, const Vector3& at) {
+        GameObject* go = GameObject::Create(name, &places->transform());
+        go->transform().SetPosition(at);
+        return &go->transform();
+    };
+    positions->targetLocationPos = place("Target", far.target.position);
+    positions->targetLocationPos->SetRotation(Quaternion::Euler(0, far.target.yaw, 0));
+    positions->task1Transform = place("Trigger", far.target.position + Vector3(0, 1.5f, 0));
+    positions->cutsceneTransform = place("View", far.target.position + kViewOffset);
+    positions->cutsceneTransform->LookAt(far.target.position);
+
+    auto* nearFar = root.AddComponent<UpdateQuestNearFarLocations>();
+    nearFar->targetLocation = &location;
+    nearFar->task1 = far.trigger;
+    if (openingView) nearFar->cutsceneToRelocate = &openingView->transform();
+    nearFar->questPositionsFar = positions;
+}
+
+Prefab QuestTemplate(const TemplateValues& values, city::Pose location, std::optional<city::Pose> nextLocation,
+                     std::optional<FarPlaces> far = std::nullopt) {
+    return {values.name, [values, location, nextLocation, far](GameObject& root) {
                 Transform& t = root.transform();
                 GameObject* at = GameObject::Create("Location", &t);
                 at->transform().SetPosition(location.position);
@@ -129,9 +175,13 @@ Prefab QuestTemplate(const TemplateValues& values, city::Pose location, std::opt
                 quest->questLocation = &at->transform();
                 quest->navmeshEndingTarget = &at->transform();
                 quest->questTargetLocation = marker;
+                GameObject* openingView = values.timeline
+                                              ? &CutsceneView("OpeningView", t, location.position, *values.timeline)
+                                              : nullptr;
+                if (far) AddFarPlaces(root, at->transform(), openingView, *far);
                 if (!values.timeline) return;
                 QuestCutsceneObject opening;
-                opening.cutscene = &CutsceneView("OpeningView", t, location.position, *values.timeline);
+                opening.cutscene = openingView;
                 opening.timeLine = opening.cutscene->GetComponent<PlayableDirector>();
                 opening.enableDialogueWhenDisabled = true;
                 quest->questCutscenesList.push_back(opening);
@@ -152,7 +202,7 @@ Prefab QuestTemplate(const TemplateValues& values, city::Pose location, std::opt
             }};
 }
 
-void PlaceTrigger(const std::string& name, const Vector3& position) {
+GameObject& PlaceTrigger(const std::string& name, const Vector3& position) {
     GameObject* go = GameObject::Create(name);
     go->SetLayer(kIgnoreRaycastLayer);  // shots and the camera pass through the trigger
     go->transform().SetPosition(position + Vector3(0, 1.5f, 0));
@@ -160,6 +210,7 @@ void PlaceTrigger(const std::string& name, const Vector3& position) {
     box->SetIsTrigger(true);
     box->SetSize({6, 3, 6});
     go->AddComponent<LocationTrigger>();
+    return *go;
 }
 
 GameObject& MakeGiver(const std::string& name, Transform& parent, const QuestEntry& entry) {
@@ -185,6 +236,21 @@ QuestNarrator& MakeNarrator(const std::string& name, Transform& parent, const st
     auto* narrator = go->AddComponent<QuestNarrator>();
     narrator->narrationAudioClips = NarrationClipsFor(giver);
     return *narrator;
+}
+
+// The far place of a quest: the giver spot of the anchor farthest from its own place (the mission givers leave
+// those spots in free play).
+city::Pose FarthestGiverSpot(const city::CityLayout& layout, const Vector3& from) {
+    city::Pose best{from, 0.0f};
+    float farthest = -1.0f;
+    for (const auto& anchor : layout.anchors) {
+        const float d = (anchor.giver.position - from).magnitude();
+        if (d > farthest) {
+            farthest = d;
+            best = anchor.giver;
+        }
+    }
+    return best;
 }
 
 const city::QuestAnchor* FindAnchor(const city::CityLayout& layout, const std::string& name) {
@@ -262,7 +328,8 @@ void WireOpenWorldQuests(GameObject& openWorldMode, const city::CityLayout& layo
         Debug::LogError("[quest] quests/openworld.json is missing or does not parse; no open-world quests");
         return;
     }
-    for (const auto& anchor : layout.anchors) PlaceTrigger(anchor.name, anchor.location.position);
+    std::vector<Ref<Transform>> triggers;
+    for (const auto& anchor : layout.anchors) triggers.emplace_back(&PlaceTrigger(anchor.name, anchor.location.position).transform());
 
     // The weapon-equip quest: its marker stands just ahead of the start.
     const Vector3 weaponPoint = home + Vector3(0, 0, kWeaponEquipDistance);
@@ -297,13 +364,17 @@ void WireOpenWorldQuests(GameObject& openWorldMode, const city::CityLayout& layo
             continue;
         }
         std::optional<city::Pose> nextLocation;
-        for (std::size_t a = 0; a < layout.anchors.size(); ++a)
-            if (&layout.anchors[a] == anchor) nextLocation = layout.anchors[(a + 1) % layout.anchors.size()].location;
+        std::optional<FarPlaces> far;
+        for (std::size_t a = 0; a < layout.anchors.size(); ++a) {
+            if (&layout.anchors[a] != anchor) continue;
+            nextLocation = layout.anchors[(a + 1) % layout.anchors.size()].location;
+            if (entry.values.farPlaces) far = FarPlaces{FarthestGiverSpot(layout, anchor->location.position), triggers[a]};
+        }
         const std::string index = std::to_string(manager->questUI.questGiversList.size());
         manager->questUI.questGiversList.push_back(MakeGiver(index, root, entry).GetComponent<QuestGiver>());
         manager->questNarratorsList.push_back(&MakeNarrator(index, root, entry.giver));
         manager->spawnerList.push_back(
-            &MakeSpawner("QuestSpawner" + index, root, QuestTemplate(entry.values, anchor->location, nextLocation)));
+            &MakeSpawner("QuestSpawner" + index, root, QuestTemplate(entry.values, anchor->location, nextLocation, far)));
         manager->questDataFiles.push_back(entry.quest);
     }
 }

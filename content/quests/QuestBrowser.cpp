@@ -110,6 +110,18 @@ GameObject& MakeGiverTrigger(GameObject& giver, const QuestIDAndModeInfo& info, 
     return *trigger;
 }
 
+// A mission giver's place in free play: the middle of the east sidewalk of its block, facing the street, so
+// the career's spot on the south side stays clear of it. None when the giver stands on no block.
+std::optional<city::Pose> FreePlaySpot(const city::CityLayout& layout, const Vector3& careerSpot) {
+    for (const city::CityBlock& block : layout.blocks) {
+        const city::Rect& a = block.area;
+        if (!a.Contains(careerSpot.x, careerSpot.z)) continue;
+        const float fromKerb = careerSpot.z - a.minZ;  // the ring runs this far inside the kerb
+        return city::Pose{{a.maxX - fromKerb, careerSpot.y, (a.minZ + a.maxZ) * 0.5f}, 90.0f};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 MapBasedQuestManager& PlaceQuestBrowser(GameObject& openWorldMode, const city::CityLayout& layout, Vector3 home,
@@ -171,6 +183,18 @@ MapBasedQuestManager& PlaceQuestBrowser(GameObject& openWorldMode, const city::C
     auto* byMode = glue->AddComponent<UpdateQuestGiversBasedOnMode>();
     byMode->openWorldQuestGivers = {&giver};
     byMode->cmTrigger = careerGivers;
+    for (std::size_t i = 0; i < careerGivers.size(); ++i) {
+        Transform& careerGiver = careerGivers[i]->transform();
+        const std::optional<city::Pose> spot = FreePlaySpot(layout, careerGiver.position());
+        if (!spot) {
+            Debug::LogWarning("[quests] mission giver " + careerGiver.gameObject().name() +
+                              " stands on no block; it keeps its career spot in free play");
+            continue;
+        }
+        GameObject* place = GameObject::Create("FreePlaySpot " + std::to_string(i), &glue->transform());
+        place->transform().SetPositionAndRotation(spot->position, Quaternion::Euler(0, spot->yaw, 0));
+        byMode->cmMissionPositions.push_back({&careerGiver, &place->transform()});
+    }
     const auto& openWorldQuests = browser->mapQuestUI.openWorldQuests;
     for (std::size_t k = 0; k < openWorldQuests.size(); ++k) {
         const QuestScript* quest = openWorldQuests[std::min(k + 1, openWorldQuests.size() - 1)].get();

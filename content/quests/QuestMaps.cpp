@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "quests/CameraZoomPinch.h"
 #include "quests/GameUI.h"
 #include "quests/MapIconSetting.h"
 #include "quests/MoveMap.h"
@@ -179,6 +180,11 @@ GameObject& PlaceQuestMaps(const CityLayout& layout, GameObject& mapCanvas, std:
     big.transform().SetLocalPosition({layout.bounds.center().x, kBigMapCameraHeight, layout.bounds.center().z});
     big.transform().SetLocalEulerAngles({90, 180, 0});
     big.SetEnabled(false);
+    // The plain pinch on the big-map camera, made before the plane's `MoveMap` so it runs first in a frame and
+    // the plane's clamp has the last word on the size. Both run only while the big map is open.
+    auto* pinch = big.gameObject().AddComponent<CameraZoomPinch>();
+    pinch->mapCamera = &big;
+    pinch->SetEnabled(false);
 
     Transform& canvas = mapCanvas.transform();
     GameObject& miniFrame = Place("MiniMap", &canvas);

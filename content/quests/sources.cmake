@@ -7,6 +7,10 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CityRoadGraph.h
   ${CMAKE_CURRENT_LIST_DIR}/FadeOverlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FadeOverlay.h
+  ${CMAKE_CURRENT_LIST_DIR}/HeadQuarters.h
+  ${CMAKE_CURRENT_LIST_DIR}/HeadQuartersEntrance.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadQuartersEntrance.h
+  ${CMAKE_CURRENT_LIST_DIR}/HeadQuartersPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelMissions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelMissions.h
   ${CMAKE_CURRENT_LIST_DIR}/MapBrowserPrefabs.cpp
@@ -18,6 +22,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QuestBrowser.h
   ${CMAKE_CURRENT_LIST_DIR}/QuestChapters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuestChapters.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuestDetailsSlide.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuestDetailsSlide.h
   ${CMAKE_CURRENT_LIST_DIR}/QuestGiverPrefabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuestGuidance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuestGuidance.h

@@ -1,11 +1,13 @@
 // The city's lessons: their prefabs and the wiring that lays their guided buttons on the controls they teach.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/ContentRegistry.h"
 #include "content/kit/UiKit.h"
 #include "content/tutorials/CityLessonWiring.h"
 #include "content/tutorials/CityLessons.h"
+#include "content/tutorials/HandPointerPop.h"
 #include "core/EnableQuestStartTutorial.h"
 #include "core/LocalGameManager.h"
 #include "core/UIManager.h"
@@ -19,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/quest/DataSynchronizer.h"
+#include "quests/MapHandIndication.h"
+#include "quests/ResetDataSyncsOnQuestCompleteorAbort.h"
 #include "shop/EventBasedShopButton.h"
 #include "shop/TaviroShop.h"
 #include "tutorials/EventBasedQuestTutorialButton.h"
@@ -156,6 +160,8 @@ void BuildShopLesson(GameObject& root) {
     auto* sync = root.AddComponent<platform::quest::DataSynchronizer>();
     sync->synchronizerName = kShopLessonCounter;
     lesson->m_DataSynchronizer = sync;
+    // The counter the weapon-equip quest waits on starts from 0 whenever a quest starts or is aborted.
+    root.AddComponent<ResetDataSyncsOnQuestCompleteorAbort>()->dataSyncs = {sync};
 }
 
 void BuildChapterLesson(GameObject& root) {
@@ -254,15 +260,40 @@ GameObject* ForwardingGuide(const char* name, GameObject* control, Vector2 size,
     return &guide;
 }
 
+// The lesson's hand pointer below the map button, pointing up at it; it takes no taps. On the lesson's first
+// step the hand says it all, so its pointer hides the written hint (the next step shows it again).
+GameObject* MapHandPointer(GameObject* mapButton, GameObject* hint) {
+    if (!mapButton) return nullptr;
+    if (Transform* old = mapButton->transform().Find("HandPointer")) return &old->gameObject();
+    GameObject& pointer = MakeRect("HandPointer", mapButton->transform(), {0, -62}, {60, 70}).gameObject();
+    pointer.SetActive(false);
+    ui::RectTransform& hand = MakeRect("Hand", pointer.transform(), {0, 0}, {60, 70});
+    const Color skin(1.0f, 0.82f, 0.62f, 1);
+    for (const auto& [name, at, size] : {std::tuple{"Finger", Vector2{0, 16}, Vector2{12, 34}},
+                                         std::tuple{"Palm", Vector2{0, -12}, Vector2{34, 28}},
+                                         std::tuple{"Thumb", Vector2{-19, -4}, Vector2{10, 16}}}) {
+        auto* part = MakeRect(name, hand, at, size).gameObject().AddComponent<ui::Image>();
+        part->color = skin;
+        part->raycastTarget = false;
+    }
+    hand.gameObject().AddComponent<HandPointerPop>();
+    auto* indication = pointer.AddComponent<MapHandIndication>();
+    indication->handind = &hand;
+    indication->isFirstTut = true;
+    indication->OpenMapUi = hint;
+    return &pointer;
+}
+
 void WireMapLesson(Tutorial_StartQuestFromMap& lesson, GameObject* mapCanvas, GameObject* browser) {
-    GameObject* open = ForwardingGuide("LessonGuide", At(mapCanvas, "MiniMap/OpenMap"), {84, 44}, "OPEN THE MAP",
-                                       "map button on the HUD");
+    GameObject* mapButton = At(mapCanvas, "MiniMap/OpenMap");
+    GameObject* open = ForwardingGuide("LessonGuide", mapButton, {84, 44}, "OPEN THE MAP", "map button on the HUD");
+    GameObject* hand = MapHandPointer(mapButton, lesson.panel.get());
     // A quest icon's tap on the big map is the second step's guided click (the lesson wiring relays it).
     GameObject* start = ForwardingGuide("LessonStartGuide", At(browser, "Panel/Details/Start"), {200, 56},
                                         "START THE QUEST", "start button on the big map");
     for (GameObject* guide : {open, start})
         if (guide) guide->AddComponent<EventBasedQuestTutorialButton>();
-    lesson.tutorialObjectsList = {Step("THE MAP", "TAP MAP TO OPEN THE CITY MAP", {open}),
+    lesson.tutorialObjectsList = {Step("THE MAP", "TAP MAP TO OPEN THE CITY MAP", {open, hand}),
                                   Step("QUESTS", "TAP A QUEST ON THE MAP", {}),
                                   Step("START", "TAP START TO PLAY THE QUEST", {start})};
     lesson.eventOnTutorialComplete.AddListener([] {

@@ -3,6 +3,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CityLessonWiring.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CityLessonWiring.h
   ${CMAKE_CURRENT_LIST_DIR}/CityLessons.h
+  ${CMAKE_CURRENT_LIST_DIR}/HandPointerPop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HandPointerPop.h
   ${CMAKE_CURRENT_LIST_DIR}/TutorialCanvasPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TutorialControllerPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TutorialEnvironmentPrefab.cpp
