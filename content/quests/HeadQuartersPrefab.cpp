@@ -1,10 +1,9 @@
-// "HeadQuarters": the pad and sign of the hero's headquarters, its arrival trigger and the arrival cut-scene
+// "HeadQuarters": the pad and board of the hero's headquarters, its arrival trigger and the arrival cut-scene
 // seen from above. The cut-scene's end shows the hero again and gives the HUD back.
 #include <algorithm>
 
 #include "content/ContentRegistry.h"
 #include "content/city/CityLayout.h"
-#include "content/kit/UiKit.h"
 #include "content/quests/HeadQuarters.h"
 #include "content/quests/HeadQuartersEntrance.h"
 #include "core/UIManager.h"
@@ -16,9 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "quests/HeadQuartersLocationTriggered.h"
 
 namespace content::quests {
@@ -39,18 +35,12 @@ void Shape(const char* name, Transform& parent, PrimitiveType type, const Vector
 
 void BuildHeadQuarters(GameObject& root) {
     Transform& t = root.transform();
-    // The pad is flat enough to walk over; the posts and the sign stand at its back.
+    // The pad is flat enough to walk over; the posts and the board stand at its back.
     Shape("Pad", t, PrimitiveType::Cylinder, {0, 0.02f, 0}, {4.0f, 0.02f, 4.0f}, Color(0.15f, 0.35f, 0.85f, 1));
     Shape("Ring", t, PrimitiveType::Cylinder, {0, 0.01f, 0}, {4.6f, 0.01f, 4.6f}, Color(0.95f, 0.8f, 0.2f, 1));
     Shape("PostLeft", t, PrimitiveType::Cube, {-1.6f, 1.4f, -2.2f}, {0.2f, 2.8f, 0.2f}, Color(0.2f, 0.2f, 0.25f, 1));
     Shape("PostRight", t, PrimitiveType::Cube, {1.6f, 1.4f, -2.2f}, {0.2f, 2.8f, 0.2f}, Color(0.2f, 0.2f, 0.25f, 1));
     Shape("Board", t, PrimitiveType::Cube, {0, 2.6f, -2.2f}, {3.6f, 0.9f, 0.1f}, Color(0.1f, 0.2f, 0.55f, 1));
-    GameObject* sign = GameObject::CreateWith<ui::RectTransform>("Sign", &t);
-    sign->AddComponent<ui::Canvas>()->renderMode = ui::RenderMode::WorldSpace;
-    sign->transform().SetLocalPosition({0, 2.6f, -2.1f});
-    sign->transform().SetLocalEulerAngles({0, 180, 0});
-    sign->transform().SetLocalScale({0.01f, 0.01f, 0.01f});
-    kit::MakeLabel("Text", sign->transform(), "HEADQUARTERS", {0, 0}, {340, 80}, 48).raycastTarget = false;
 
     auto* arrival = root.AddComponent<HeadQuartersLocationTriggered>();
     GameObject* trigger = GameObject::Create("ArrivalTrigger", &t);
@@ -63,7 +53,7 @@ void BuildHeadQuarters(GameObject& root) {
 
     // The cut-scene: the pad from above and in front while the hero goes inside.
     GameObject* view = GameObject::Create("ArrivalCutscene", &t);
-    view->transform().SetLocalPosition({0, 9, 14});
+    view->transform().SetLocalPosition({0, 5, 10});
     view->transform().LookAt(t.TransformPoint({0, 1, 0}));
     view->AddComponent<Camera>()->depth = 10.0f;
     auto* director = view->AddComponent<PlayableDirector>();
