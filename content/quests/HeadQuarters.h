@@ -1,7 +1,7 @@
 #pragma once
-// The headquarters in free play: a pad with its board across the street from the start (or behind it), the arrival trigger round it
-// and the arrival cut-scene (a view from above, assets/timelines/headquarters_arrival.json). Walking, riding or
-// driving in runs `HeadQuartersLocationTriggered`; the end of the cut-scene brings the hero back.
+// The headquarters in free play: a pad with its board across the street from the start (else behind it), the
+// arrival trigger round it and the arrival cut-scene (a view from above, assets/timelines/headquarters_arrival.json).
+// Walking, riding or driving in runs `HeadQuartersLocationTriggered`; the end of the cut-scene brings the hero back.
 #include "engine/math/Vector3.h"
 
 namespace engine {
