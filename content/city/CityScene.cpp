@@ -271,7 +271,7 @@ void BuildCity() {
     // The headquarters across the street from the start, with its arrival cut-scene.
     quests::PlaceHeadQuarters(openWorldMode, layout, home);
     // The lessons: the shop, the chapters, the big map and the bridge to it, the mini tutorials and the mask.
-    tutorials::PlaceCityLessons({&gameplay, &map, &shopObject, &browser.gameObject()});
+    tutorials::PlaceCityLessons({&gameplay, &map, &shopObject, &browser.gameObject(), &quest});
 }
 
 const bool registered = ContentRegistry::AddScene(order::kCity, TQConstants::GAMEPLAY_SCENE_NAME, BuildCity);

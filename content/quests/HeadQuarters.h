@@ -1,6 +1,7 @@
 #pragma once
-// The headquarters in free play: a pad with its board across the street from the start (else behind it), the
-// arrival trigger round it and the arrival cut-scene (a view from above, assets/timelines/headquarters_arrival.json).
+// The headquarters in free play: a pad with its board across the street from the start, on the quay or the far
+// sidewalk (else behind the start), the arrival trigger round it and the arrival cut-scene (a view from above,
+// assets/timelines/headquarters_arrival.json).
 // Walking, riding or driving in runs `HeadQuartersLocationTriggered`; the end of the cut-scene brings the hero back.
 #include "engine/math/Vector3.h"
 
@@ -14,8 +15,8 @@ struct CityLayout;
 namespace content::quests {
 
 inline constexpr const char* kHeadQuartersPrefab = "HeadQuarters";
-// Straight across the street from the start, on the far sidewalk, facing back at the start; off the ways the
-// start's quests lead. Where no sidewalk is there, on the start's own sidewalk this far behind it.
+// Straight across the street from the start, facing back at it: off the sidewalks the quests' routes follow.
+// Where neither quay nor sidewalk is there, on the start's own sidewalk this far behind it.
 inline constexpr float kHeadQuartersAcross = 17.0f;
 inline constexpr float kHeadQuartersBehind = 16.0f;
 

@@ -79,11 +79,14 @@ const bool registered = ContentRegistry::AddPrefab({std::string(kHeadQuartersPre
 
 GameObject& PlaceHeadQuarters(GameObject& openWorldMode, const city::CityLayout& layout, Vector3 home) {
     GameObject& hq = Place(kHeadQuartersPrefab, &openWorldMode.transform());
-    const Vector3 across = home - Vector3(kHeadQuartersAcross, 0, 0);
+    Vector3 across = home - Vector3(kHeadQuartersAcross, 0, 0);
+    const city::Rect& quay = layout.landmarks.quay;
+    const bool onQuay = quay.width() > 0.0f && quay.Contains(across.x, across.z);
+    if (onQuay) across = {(quay.minX + quay.maxX) * 0.5f, 0.0f, home.z};
     const bool onSidewalk = std::any_of(layout.sidewalks.begin(), layout.sidewalks.end(),
                                         [&](const city::Rect& walk) { return walk.Contains(across.x, across.z); });
     // Its front (+z) faces the start.
-    if (onSidewalk) hq.transform().SetPositionAndRotation(across, Quaternion::Euler(0, 90, 0));
+    if (onQuay || onSidewalk) hq.transform().SetPositionAndRotation(across, Quaternion::Euler(0, 90, 0));
     else hq.transform().SetPositionAndRotation(home - Vector3(0, 0, kHeadQuartersBehind), Quaternion::identity);
     return hq;
 }

@@ -260,9 +260,9 @@ GameObject* ForwardingGuide(const char* name, GameObject* control, Vector2 size,
     return &guide;
 }
 
-// The lesson's hand pointer below the map button, pointing up at it; it takes no taps. On the lesson's first
-// step the hand says it all, so its pointer hides the written hint (the next step shows it again).
-GameObject* MapHandPointer(GameObject* mapButton, GameObject* hint) {
+// The lesson's hand pointer below the map button, pointing up at it; it takes no taps. It takes over from the
+// dialogue that sends the player to the map: on the lesson's first step it puts that box away if still up.
+GameObject* MapHandPointer(GameObject* mapButton, GameObject* dialogueBox) {
     if (!mapButton) return nullptr;
     if (Transform* old = mapButton->transform().Find("HandPointer")) return &old->gameObject();
     GameObject& pointer = MakeRect("HandPointer", mapButton->transform(), {0, -62}, {60, 70}).gameObject();
@@ -280,14 +280,15 @@ GameObject* MapHandPointer(GameObject* mapButton, GameObject* hint) {
     auto* indication = pointer.AddComponent<MapHandIndication>();
     indication->handind = &hand;
     indication->isFirstTut = true;
-    indication->OpenMapUi = hint;
+    indication->OpenMapUi = dialogueBox;
     return &pointer;
 }
 
-void WireMapLesson(Tutorial_StartQuestFromMap& lesson, GameObject* mapCanvas, GameObject* browser) {
+void WireMapLesson(Tutorial_StartQuestFromMap& lesson, GameObject* mapCanvas, GameObject* browser,
+                   GameObject* questCanvas) {
     GameObject* mapButton = At(mapCanvas, "MiniMap/OpenMap");
     GameObject* open = ForwardingGuide("LessonGuide", mapButton, {84, 44}, "OPEN THE MAP", "map button on the HUD");
-    GameObject* hand = MapHandPointer(mapButton, lesson.panel.get());
+    GameObject* hand = MapHandPointer(mapButton, At(questCanvas, "GeneralDialogue/Box"));
     // A quest icon's tap on the big map is the second step's guided click (the lesson wiring relays it).
     GameObject* start = ForwardingGuide("LessonStartGuide", At(browser, "Panel/Details/Start"), {200, 56},
                                         "START THE QUEST", "start button on the big map");
@@ -320,7 +321,7 @@ void PlaceCityLessons(const CityLessonParts& parts) {
     GameObject& mapRoot = Place("MapLesson");
     auto& mapLesson = *mapRoot.GetComponent<Tutorial_StartQuestFromMap>();
     BindPanel(mapLesson, &canvas);
-    WireMapLesson(mapLesson, parts.mapCanvas, parts.mapBrowser);
+    WireMapLesson(mapLesson, parts.mapCanvas, parts.mapBrowser, parts.questCanvas);
 
     auto* wiring = GameObject::Create("LessonWiring")->AddComponent<CityLessonWiring>();
     wiring->mapLesson = &mapLesson;

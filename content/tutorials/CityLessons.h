@@ -32,6 +32,8 @@ struct CityLessonParts {
     engine::GameObject* shop = nullptr;
     // The big map's quest browser ("MapQuestBrowser").
     engine::GameObject* mapBrowser = nullptr;
+    // The quest canvas, whose general dialogue box sends the player to the map lesson.
+    engine::GameObject* questCanvas = nullptr;
 };
 
 void PlaceCityLessons(const CityLessonParts& parts);

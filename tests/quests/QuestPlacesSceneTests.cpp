@@ -91,6 +91,10 @@ TEST_F(QuestPlacesSceneTest, ArrivingAtTheHeadquartersPlaysItsCutsceneOncePerVis
     GameObject& cutscene = cutsceneT->gameObject();
     const Vector3 pad = hqObject->transform().position();
     EXPECT_FALSE(cutscene.activeSelf());
+    const auto& layout = Layout();
+    EXPECT_TRUE(std::none_of(layout.sidewalks.begin(), layout.sidewalks.end(),
+                             [&](const auto& walk) { return walk.Contains(pad.x, pad.z); }))
+        << "across the street on the quay, off the sidewalks the quests' routes follow";
 
     PutHeroAt(pad + Vector3(0, 0.2f, 0));
     EXPECT_EQ(hq->cutscenesStarted, 1) << "walking in on foot starts the cut-scene at once";

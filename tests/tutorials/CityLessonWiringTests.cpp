@@ -55,7 +55,8 @@ TEST(CityLessonWiringTest, TheChapterAndMapLessonsRunOverTheHudTheBigMapAndItsQu
     GameObject* mapGuide = GuideOn(*map, 0);
     ASSERT_TRUE(mapGuide);
     EXPECT_TRUE(mapGuide->activeSelf());
-    // The hand pointer under the map button grows in and stands for the written hint on the first step.
+    // The hand pointer under the map button grows in, beside the written hint, and puts the dialogue box that
+    // sent the player here away.
     const auto& firstStep = map->tutorialObjectsList.at(0).objectsToEnable;
     ASSERT_EQ(firstStep.size(), 2u);
     GameObject* pointer = firstStep[1].get();
@@ -63,8 +64,10 @@ TEST(CityLessonWiringTest, TheChapterAndMapLessonsRunOverTheHudTheBigMapAndItsQu
     auto* hand = pointer->GetComponent<MapHandIndication>();
     ASSERT_TRUE(hand && hand->handind && hand->isFirstTut);
     EXPECT_TRUE(pointer->activeInHierarchy());
-    EXPECT_EQ(hand->OpenMapUi.get(), map->panel.get());
-    EXPECT_FALSE(map->panel->activeSelf()) << "the hand alone shows the first step";
+    ASSERT_TRUE(hand->OpenMapUi);
+    EXPECT_EQ(hand->OpenMapUi->name(), "Box");
+    EXPECT_FALSE(hand->OpenMapUi->activeSelf());
+    EXPECT_TRUE(map->panel->activeSelf());
     EXPECT_LT(hand->handind->localScale().x, 0.5f) << "it starts small";
     world.StepFrames(30);
     EXPECT_FLOAT_EQ(hand->handind->localScale().x, hand->value);
@@ -73,7 +76,6 @@ TEST(CityLessonWiringTest, TheChapterAndMapLessonsRunOverTheHudTheBigMapAndItsQu
     ASSERT_EQ(map->currentItemIndex, 1);
     EXPECT_FALSE(pointer->activeSelf());
     EXPECT_FLOAT_EQ(hand->handind->localScale().x, hand->value) << "put back for its next showing";
-    EXPECT_TRUE(map->panel->activeSelf()) << "the next step writes its hint again";
 
     // A tap on an icon is the guided click of the second step, and only of that step.
     auto icons = engine::FindObjectsOfType<MapIcon_Quest>();
