@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -237,6 +238,25 @@ TEST_F(MapTest, PinchStaysWithinItsLimitsAndTellsTheIconsTheClampedSize) {
     maps->AdjustBigMapCamForTutorial();
     EXPECT_FLOAT_EQ(big->orthographicSize, -810.0f);
     EXPECT_EQ(big->transform().localPosition(), Vector3(0, -100, 0));
+}
+
+// Another zoom of the big-map camera earlier in the frame (the camera's own pinch) may leave the size past a
+// limit; while the map is open the plane brings it back within them by the end of its update.
+TEST_F(MapTest, ASizeLeftPastALimitComesBackWithinThemWhileTheMapIsOpen) {
+    Enter(CurrentMode::OPENWORLD);
+    maps->ShowBigMap(true);
+    world.StepFrames(1);
+    const std::pair<float, float> cases[] = {{-150.0f, -200.0f}, {-1300.0f, -1000.0f}, {-500.0f, -500.0f}};
+    for (const auto& [left, back] : cases) {
+        big->orthographicSize = left;
+        world.StepFrames(1);
+        EXPECT_FLOAT_EQ(big->orthographicSize, back) << left;
+    }
+    maps->ShowBigMap(false);
+    world.StepFrames(1);
+    big->orthographicSize = -150.0f;
+    world.StepFrames(1);
+    EXPECT_FLOAT_EQ(big->orthographicSize, -150.0f) << "closed, the plane leaves the camera alone";
 }
 
 TEST_F(MapTest, DraggingPansWithinTheRangesButNotWithTwoFingersOrClosed) {
