@@ -64,6 +64,49 @@ float SidewaysGrip(float slip) {
     return 1.0f + (0.75f - 1.0f) * (slip - 0.2f) / 0.3f;
 }
 
+// What a program on Bullet alone calls for a listening object, as the layer calls its scripts.
+struct RawListener {
+    virtual ~RawListener() = default;
+    virtual void Hear(int phase, const btCollisionObject& other, int points) = 0;
+};
+
+struct CountingListener : RawListener {
+    int heard = 0;
+    void Hear(int phase, const btCollisionObject&, int points) override { heard += phase == 2 ? 1 : std::max(points, 1); }
+};
+
+enum { kEnter = 0, kStay = 1, kExit = 2 };
+
+RawListener* ListenerOf(const btCollisionObject& o) { return static_cast<RawListener*>(o.getUserPointer()); }
+
+// A touching pair of one step: the two objects in address order and its points.
+struct RawPair {
+    const btCollisionObject* a;
+    const btCollisionObject* b;
+    int points;
+    bool operator<(const RawPair& o) const { return a != o.a ? a < o.a : b < o.b; }
+    bool operator==(const RawPair& o) const { return a == o.a && b == o.b; }
+};
+
+// Enter or stay for this step's pairs, exit for last step's that are gone, to each side that listens.
+void Diff(std::vector<RawPair>& last, std::vector<RawPair>& now) {
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    auto tell = [](const RawPair& p, int phase) {
+        if (RawListener* l = ListenerOf(*p.a)) l->Hear(phase, *p.b, p.points);
+        if (RawListener* l = ListenerOf(*p.b)) l->Hear(phase, *p.a, p.points);
+    };
+    for (const RawPair& p : now) tell(p, std::binary_search(last.begin(), last.end(), p) ? kStay : kEnter);
+    for (const RawPair& p : last)
+        if (!std::binary_search(now.begin(), now.end(), p)) tell(p, kExit);
+    std::swap(last, now);
+}
+
+bool SameTransform(const btTransform& a, const btTransform& b) {
+    return a.getOrigin() == b.getOrigin() && a.getBasis()[0] == b.getBasis()[0] && a.getBasis()[1] == b.getBasis()[1] &&
+           a.getBasis()[2] == b.getBasis()[2];
+}
+
 }  // namespace
 
 struct PhysicsBaselineScene {
@@ -89,6 +132,19 @@ struct PhysicsBaselineScene {
     std::vector<Point> readPoints;
     std::vector<const btCollisionObject*> overlaps;
     int readContacts = 0, readOverlaps = 0;
+    std::vector<CountingListener> listeners;
+    std::vector<RawPair> contactPairs, nowContacts, overlapPairs, nowOverlaps;
+    // Each zone's shape tests of the last step with the other object's pose then, sorted by object: a pair
+    // where neither side moved keeps its answer, as the layer's do.
+    struct ZoneTest {
+        const btCollisionObject* other;
+        btTransform pose;
+        bool hit;
+        bool operator<(const ZoneTest& o) const { return other < o.other; }
+    };
+    std::vector<std::vector<ZoneTest>> zoneTests;
+    std::vector<btTransform> zonePoses;
+    std::vector<ZoneTest> nextZoneTests;
     void ReadBack();
 
     void AddStatic(btCollisionShape* shape, const btVector3& at) {
@@ -289,6 +345,8 @@ void PhysicsBaseline::AddTriggers(const std::vector<Vector3>& centers, const Vec
         s.world.addCollisionObject(o.get(), btBroadphaseProxy::SensorTrigger, 0);
         s.triggers.push_back(std::move(o));
     }
+    s.zoneTests.resize(s.triggers.size());
+    s.zonePoses.resize(s.triggers.size());
 }
 
 void PhysicsBaseline::SetListening(bool listening) {
@@ -296,25 +354,53 @@ void PhysicsBaseline::SetListening(bool listening) {
     s.listening = listening;
     // Crates are marked, so the read-back can tell a listened pair from one between two cars.
     const std::size_t crates = s.bodies.size() - s.cars.size();
-    for (std::size_t i = 0; i < crates; ++i) s.bodies[i]->setUserIndex(listening ? 1 : 0);
-    for (auto& c : s.capsules) c->setUserIndex(listening ? 1 : 0);
+    s.listeners.assign(crates + s.capsules.size(), CountingListener());
+    for (std::size_t i = 0; i < crates; ++i) {
+        s.bodies[i]->setUserIndex(listening ? 1 : 0);
+        s.bodies[i]->setUserPointer(listening ? &s.listeners[i] : nullptr);
+    }
+    for (std::size_t i = 0; i < s.capsules.size(); ++i) {
+        s.capsules[i]->setUserIndex(listening ? 1 : 0);
+        s.capsules[i]->setUserPointer(listening ? &s.listeners[crates + i] : nullptr);
+    }
 }
 
 namespace {
-struct OverlapProbe : btCollisionWorld::ContactResultCallback {
+struct ZoneHit : btManifoldResult {
+    bool hit = false;
+    ZoneHit(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) : btManifoldResult(a, b) {}
+    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override { hit = hit || depth <= 0.0f; }
+};
+
+// Like the layer: the zones are still, so the still world and objects nobody listens to are skipped before
+// their shapes are tested, and an unmoved pair keeps last step's answer.
+struct OverlapProbe : btBroadphaseAabbCallback {
+    btCollisionWorld* world = nullptr;
     const btCollisionObject* self = nullptr;
+    const std::vector<PhysicsBaselineScene::ZoneTest>* last = nullptr;
+    std::vector<PhysicsBaselineScene::ZoneTest>* next = nullptr;
     std::vector<const btCollisionObject*>* found = nullptr;
-    // The zones are still: like the layer, skip the still world before its shapes are tested.
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
+    bool process(const btBroadphaseProxy* proxy) override {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return o != self && !(o->isStaticObject() && !o->isKinematicObject());
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() > 0.0f) return 0;
-        const btCollisionObject* o = w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
-        if (std::find(found->begin(), found->end(), o) == found->end()) found->push_back(o);
-        return 0;
+        if (o == self || (o->isStaticObject() && !o->isKinematicObject()) || o->getUserIndex() != 1) return true;
+        PhysicsBaselineScene::ZoneTest test{o, o->getWorldTransform(), false};
+        auto it = last ? std::lower_bound(last->begin(), last->end(), test) : std::vector<PhysicsBaselineScene::ZoneTest>::const_iterator();
+        if (last && it != last->end() && it->other == o && SameTransform(it->pose, test.pose)) {
+            test.hit = it->hit;
+        } else {
+            btCollisionObjectWrapper w0(nullptr, self->getCollisionShape(), self, self->getWorldTransform(), -1, -1);
+            btCollisionObjectWrapper w1(nullptr, o->getCollisionShape(), o, o->getWorldTransform(), -1, -1);
+            if (btCollisionAlgorithm* algorithm = world->getDispatcher()->findAlgorithm(&w0, &w1, nullptr, BT_CLOSEST_POINT_ALGORITHMS)) {
+                ZoneHit result(&w0, &w1);
+                algorithm->processCollision(&w0, &w1, world->getDispatchInfo(), &result);
+                algorithm->~btCollisionAlgorithm();
+                world->getDispatcher()->freeCollisionAlgorithm(algorithm);
+                test.hit = result.hit;
+            }
+        }
+        next->push_back(test);
+        if (test.hit) found->push_back(o);
+        return true;
     }
 };
 }  // namespace
@@ -323,27 +409,48 @@ void PhysicsBaselineScene::ReadBack() {
     readPoints.clear();
     readContacts = readOverlaps = 0;
     if (!listening) return;
+    nowContacts.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         if (m->getNumContacts() == 0) continue;
         if (m->getBody0()->getUserIndex() != 1 && m->getBody1()->getUserIndex() != 1) continue;
+        int points = 0;
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (pt.getDistance() > 0.01f) continue;
             readPoints.push_back({(pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f, pt.m_normalWorldOnB,
                               pt.getDistance(), pt.getAppliedImpulse()});
+            ++points;
         }
+        if (points == 0) continue;
+        const btCollisionObject* a = m->getBody0();
+        const btCollisionObject* b = m->getBody1();
+        nowContacts.push_back({std::min(a, b), std::max(a, b), points});
     }
     readContacts = static_cast<int>(readPoints.size());
-    for (auto& t : triggers) {
+    Diff(contactPairs, nowContacts);
+    nowOverlaps.clear();
+    for (std::size_t z = 0; z < triggers.size(); ++z) {
+        btCollisionObject& t = *triggers[z];
         overlaps.clear();
+        nextZoneTests.clear();
         OverlapProbe probe;
-        probe.self = t.get();
+        probe.world = &world;
+        probe.self = &t;
+        probe.last = SameTransform(zonePoses[z], t.getWorldTransform()) ? &zoneTests[z] : nullptr;
+        probe.next = &nextZoneTests;
         probe.found = &overlaps;
-        world.contactTest(t.get(), probe);
+        btVector3 lo, hi;
+        t.getCollisionShape()->getAabb(t.getWorldTransform(), lo, hi);
+        broadphase.aabbTest(lo, hi, probe);
+        std::sort(nextZoneTests.begin(), nextZoneTests.end());
+        std::swap(zoneTests[z], nextZoneTests);
+        zonePoses[z] = t.getWorldTransform();
         readOverlaps += static_cast<int>(overlaps.size());
+        for (const btCollisionObject* o : overlaps) nowOverlaps.push_back({std::min<const btCollisionObject*>(&t, o), std::max<const btCollisionObject*>(&t, o), 0});
     }
+    Diff(overlapPairs, nowOverlaps);
 }
 
 int PhysicsBaseline::readContacts() const { return scene_->readContacts; }
@@ -352,6 +459,12 @@ int PhysicsBaseline::readOverlaps() const { return scene_->readOverlaps; }
 float PhysicsBaseline::Checksum() const {
     float sum = 0.0f;
     for (const auto& p : scene_->poses) sum += p.getOrigin().y();
+    return sum + static_cast<float>(heard());
+}
+
+int PhysicsBaseline::heard() const {
+    int sum = 0;
+    for (const CountingListener& l : scene_->listeners) sum += l.heard;
     return sum;
 }
 

@@ -32,12 +32,15 @@ public:
     // Trigger boxes probed every step, as the layer probes trigger colliders.
     void AddTriggers(const std::vector<Vector3>& centers, const Vector3& size);
     // Whether crates and capsules have listeners: then each step reads back the contact points of every
-    // touching pair with a crate and the trigger overlaps, as the layer does for listening scripts.
+    // touching pair with a crate and the trigger overlaps, and calls each listener with its pairs' enter,
+    // stay and exit, as the layer calls listening scripts.
     void SetListening(bool listening);
     void Step(float dt);
     // Contact points and trigger overlaps read back in the last step.
     int readContacts() const;
     int readOverlaps() const;
+    // What the listeners heard so far, counted as the benchmark's scripts count it.
+    int heard() const;
     // Sum of body heights, so the work cannot be optimised away.
     float Checksum() const;
     PhysicsWork Work() const;

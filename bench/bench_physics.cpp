@@ -80,12 +80,13 @@ void PhysicsPhase(benchmark::State& state, Phase phase) {
     const bool listening = phase == Phase::Triggers;
     StaticBox({0, -0.5f, 0}, {1000, 1, 1000});
     for (const Vector3& p : l.statics) StaticBox(p, kBuilding);
+    std::vector<Listener*> listeners;
     for (const Vector3& p : l.dynamics) {
         GameObject* go = GameObject::Create("Crate");
         go->transform().SetPosition(p);
         go->AddComponent<BoxCollider>();
         go->AddComponent<Rigidbody>()->SetMass(10.0f);
-        if (listening) go->AddComponent<Listener>();
+        if (listening) listeners.push_back(go->AddComponent<Listener>());
     }
     for (const Vector3& p : l.cars) {
         GameObject* car = GameObject::Create("Car");
@@ -105,7 +106,7 @@ void PhysicsPhase(benchmark::State& state, Phase phase) {
         GameObject* go = GameObject::Create("Walker");
         go->transform().SetPosition(p);
         walkers.push_back(go->AddComponent<CharacterController>());
-        if (listening) go->AddComponent<Listener>();
+        if (listening) listeners.push_back(go->AddComponent<Listener>());
     }
     PhysicsBaseline raw(l.statics, kBuilding, l.dynamics, l.cars, l.capsules);
     if (listening) {
@@ -147,6 +148,11 @@ void PhysicsPhase(benchmark::State& state, Phase phase) {
     if (listening) {
         state.counters["raw_read_points"] = raw.readContacts();
         state.counters["raw_read_overlaps"] = raw.readOverlaps();
+        // Both sides' listeners must hear the same calls.
+        int heard = 0;
+        for (const Listener* each : listeners) heard += each->heard;
+        state.counters["layer_heard"] = heard;
+        state.counters["raw_heard"] = raw.heard();
     }
     state.counters["layer_ms"] = benchmark::Counter(layerSeconds * 1e3 / static_cast<double>(state.iterations()));
     state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1e3 / static_cast<double>(state.iterations()));

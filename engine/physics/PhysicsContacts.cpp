@@ -110,27 +110,87 @@ Vector3 VelocityOf(const Collider& c) {
     return rb->isKinematic() ? rb->velocity() : rb->state().preStepVelocity;
 }
 
-// A collider that rides on nothing and is no controller: two of these never make a trigger pair.
-bool Still(const btCollisionObject& o) {
-    return o.getUserIndex() == kColliderObject && !HasBody(*static_cast<const Collider*>(o.getUserPointer()));
+bool SamePose(const btTransform& a, const btTransform& b) {
+    return a.getOrigin() == b.getOrigin() && a.getBasis()[0] == b.getBasis()[0] && a.getBasis()[1] == b.getBasis()[1] &&
+           a.getBasis()[2] == b.getBasis()[2];
 }
 
-struct TriggerProbe : btCollisionWorld::ContactResultCallback {
+// The points of one shape test, kept as the colliders they name on the other object.
+struct TestHits : btManifoldResult {
     const btCollisionObject* self = nullptr;
-    bool selfStill = false;
-    std::vector<Collider*>* found = nullptr;
-    // A still trigger skips the ground and the buildings before Bullet tests their triangles against it.
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return o != self && !(selfStill && Still(*o));
+    std::vector<Collider*>* hits = nullptr;
+    TestHits(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) : btManifoldResult(a, b) {}
+    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+        if (depth > 0.0f) return;
+        Collider* c = m_body0Wrap->getCollisionObject() == self ? ResolveCollider(m_body1Wrap->getCollisionObject(), m_index1)
+                                                                : ResolveCollider(m_body0Wrap->getCollisionObject(), m_index0);
+        if (c) hits->push_back(c);
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        if (cp.getDistance() > 0.0f) return 0;
-        Collider* c = w0->getCollisionObject() == self ? ResolveCollider(w1->getCollisionObject(), index1)
-                                                       : ResolveCollider(w0->getCollisionObject(), index0);
-        if (c && std::find(found->begin(), found->end(), c) == found->end()) found->push_back(c);
-        return 0;
+};
+
+// Walks what the broadphase finds under one trigger. A pair that could never be delivered (layers, ignored,
+// two still colliders, nobody listening) is dropped before its shapes are tested, and a pair where neither
+// side moved since the last step takes the last step's answer.
+struct TriggerProbe : btBroadphaseAabbCallback {
+    const PhysicsWorld* world = nullptr;
+    btCollisionWorld* collisionWorld = nullptr;
+    const Collider* trigger = nullptr;
+    ColliderState* st = nullptr;
+    bool selfStill = false, reuse = false;
+    mutable int selfListens = -1;  // asked once, and only when a pair gets that far
+    std::vector<Collider*>* found = nullptr;
+
+    bool SelfListens() const {
+        if (selfListens < 0) selfListens = Listens(*trigger, Kind::Trigger) ? 1 : 0;
+        return selfListens == 1;
+    }
+    bool MayPair(const Collider& o) const {
+        return (!selfStill || HasBody(o)) && world->MayInteract(*trigger, o) && (SelfListens() || Listens(o, Kind::Trigger));
+    }
+    bool Wanted(const btCollisionObject& o) const {
+        if (o.getUserIndex() == kColliderObject) return MayPair(*static_cast<const Collider*>(o.getUserPointer()));
+        if (o.getUserIndex() != kBodyObject) return false;
+        for (const Collider* c : static_cast<const Rigidbody*>(o.getUserPointer())->state().colliders)
+            if (MayPair(*c)) return true;
+        return false;
+    }
+    const ColliderState::TriggerTest* Remembered(const btCollisionObject& o) const {
+        if (!reuse) return nullptr;
+        auto it = std::lower_bound(st->tests.begin(), st->tests.end(), &o,
+                                   [](const ColliderState::TriggerTest& t, const btCollisionObject* k) { return t.other < k; });
+        if (it == st->tests.end() || it->other != &o || !SamePose(it->otherPose, o.getWorldTransform())) return nullptr;
+        return &*it;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionObject* self = st->object.get();
+        if (o == self || !Wanted(*o)) return true;
+        ColliderState::TriggerTest test;
+        test.other = o;
+        test.otherPose = o->getWorldTransform();
+        test.firstHit = static_cast<std::uint32_t>(st->nextTestHits.size());
+        if (const ColliderState::TriggerTest* last = Remembered(*o)) {
+            for (std::uint32_t i = 0; i < last->hitCount; ++i) st->nextTestHits.push_back(st->testHits[last->firstHit + i]);
+        } else {
+            btCollisionObjectWrapper w0(nullptr, self->getCollisionShape(), self, self->getWorldTransform(), -1, -1);
+            btCollisionObjectWrapper w1(nullptr, o->getCollisionShape(), o, o->getWorldTransform(), -1, -1);
+            btDispatcher& dispatcher = *collisionWorld->getDispatcher();
+            if (btCollisionAlgorithm* algorithm = dispatcher.findAlgorithm(&w0, &w1, nullptr, BT_CLOSEST_POINT_ALGORITHMS)) {
+                TestHits hits(&w0, &w1);
+                hits.self = self;
+                hits.hits = &st->nextTestHits;
+                algorithm->processCollision(&w0, &w1, collisionWorld->getDispatchInfo(), &hits);
+                algorithm->~btCollisionAlgorithm();
+                dispatcher.freeCollisionAlgorithm(algorithm);
+            }
+        }
+        test.hitCount = static_cast<std::uint32_t>(st->nextTestHits.size()) - test.firstHit;
+        st->nextTests.push_back(test);
+        for (std::uint32_t i = test.firstHit; i < test.firstHit + test.hitCount; ++i) {
+            Collider* c = st->nextTestHits[i];
+            if (std::find(found->begin(), found->end(), c) == found->end()) found->push_back(c);
+        }
+        return true;
     }
 };
 
@@ -180,13 +240,38 @@ void PhysicsWorld::DeliverTriggers() {
         ColliderState& st = c->state();
         if (!st.object) continue;
         impl.probeHits.clear();
+        if (st.overlapping.empty()) {
+            st.tests.clear();
+            st.testHits.clear();
+            continue;
+        }
         TriggerProbe probe;
-        probe.self = st.object.get();
+        probe.world = this;
+        probe.collisionWorld = impl.world.get();
+        probe.trigger = c;
+        probe.st = &st;
         probe.selfStill = !HasBody(*c);
+        const btTransform& pose = st.object->getWorldTransform();
+        probe.reuse = st.testedEpoch == impl.shapeEpoch && SamePose(st.testedPose, pose);
         probe.found = &impl.probeHits;
-        impl.world->contactTest(st.object.get(), probe);
+        st.nextTests.clear();
+        st.nextTestHits.clear();
+        // What the broadphase would find under the trigger's bounds, read from the pairs it keeps.
+        btVector3 lo, hi;
+        st.object->getCollisionShape()->getAabb(pose, lo, hi);
+        const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
+        for (btCollisionObject* o : st.overlapping) {
+            const auto* proxy = static_cast<const btDbvtProxy*>(o->getBroadphaseHandle());
+            if (proxy && Intersect(proxy->leaf->volume, bounds)) probe.process(proxy);
+        }
+        std::sort(st.nextTests.begin(), st.nextTests.end(),
+                  [](const ColliderState::TriggerTest& x, const ColliderState::TriggerTest& y) { return x.other < y.other; });
+        std::swap(st.tests, st.nextTests);
+        std::swap(st.testHits, st.nextTestHits);
+        st.testedPose = pose;
+        st.testedEpoch = impl.shapeEpoch;
         if (impl.probeHits.empty()) continue;
-        const bool triggerListens = Listens(*c, Kind::Trigger);
+        const bool triggerListens = probe.SelfListens();
         for (Collider* o : impl.probeHits) {
             if (!MayInteract(*c, *o)) continue;
             if (!HasBody(*c) && !HasBody(*o)) continue;

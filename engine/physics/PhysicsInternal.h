@@ -44,6 +44,22 @@ struct ColliderState {
     Vector3 builtScale{1, 1, 1};
     std::uint64_t version = ~0ull;
     int layer = -1;
+
+    // A trigger's broadphase pairs: every object whose bounds overlap its own, kept by the broadphase as
+    // bounds move (unordered).
+    std::vector<btCollisionObject*> overlapping;
+    // A trigger's shape tests of its last step, one entry per object it was tested against with that
+    // object's pose then. Shape tests are a pure function of the two shapes and poses: an unmoved pair
+    // reuses its answer. Valid while the trigger has not moved and no shape in the world changed (`epoch`).
+    struct TriggerTest {
+        const btCollisionObject* other = nullptr;
+        btTransform otherPose;
+        std::uint32_t firstHit = 0, hitCount = 0;
+    };
+    std::vector<TriggerTest> tests, nextTests;  // sorted by `other`
+    std::vector<Collider*> testHits, nextTestHits;
+    btTransform testedPose;
+    std::uint64_t testedEpoch = ~0ull;
 };
 
 struct RigidbodyState {
@@ -72,7 +88,11 @@ struct PhysicsWorldImpl {
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::unique_ptr<btOverlapFilterCallback> filter;
+    std::unique_ptr<btOverlappingPairCallback> triggerPairs;
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs;
+    // Grows whenever a collision object leaves the world or a shape is made or changed, which makes the
+    // triggers' remembered shape tests stale.
+    std::uint64_t shapeEpoch = 0;
 
     // A pair that touched last step, for stay and exit calls. Kept sorted by key (instance ids, smaller first).
     struct TrackedPair {
@@ -111,5 +131,10 @@ btTransform PoseOf(const class Transform& t);
 btTransform ShapePose(const Collider& c);
 // Collision filter group and mask of a layer in a world.
 int LayerGroup(int layer);
+// The trigger collider behind a Bullet object, or null: read from the object's flags, which stay as they
+// were when it entered the world.
+Collider* TriggerOf(const btCollisionObject& object);
+// A collider object that rides on nothing and is no controller: two of these never make a trigger pair.
+bool IsStill(const btCollisionObject& object);
 
 }  // namespace engine

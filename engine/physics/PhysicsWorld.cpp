@@ -14,13 +14,16 @@ namespace engine {
 namespace {
 
 // Pairs that can never produce a contact are refused before Bullet looks at their shapes.
+// A trigger's pairs are kept whatever the layers (they are weighed each step, collider by collider), unless
+// both sides are still; Bullet never tests their shapes itself (see SkipTriggers).
 struct LayerFilter : btOverlapFilterCallback {
     const PhysicsWorld* world = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
-        if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
         const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (TriggerOf(*a) || TriggerOf(*b)) return !(IsStill(*a) && IsStill(*b));
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
+        if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
         if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
         if (world->impl().ignoredPairs.empty()) return true;
         // Ignored pairs are per collider; a body made of several refuses the pair when any of its parts does.
@@ -30,6 +33,43 @@ struct LayerFilter : btOverlapFilterCallback {
     }
 };
 
+// Keeps each trigger's list of broadphase pairs as Bullet adds and drops them.
+struct TriggerPairs : btOverlappingPairCallback {
+    static void Add(btBroadphaseProxy* trigger, btBroadphaseProxy* other) {
+        if (Collider* t = TriggerOf(*static_cast<const btCollisionObject*>(trigger->m_clientObject)))
+            t->state().overlapping.push_back(static_cast<btCollisionObject*>(other->m_clientObject));
+    }
+    static void Drop(btBroadphaseProxy* trigger, btBroadphaseProxy* other) {
+        Collider* t = TriggerOf(*static_cast<const btCollisionObject*>(trigger->m_clientObject));
+        if (!t) return;
+        auto& list = t->state().overlapping;
+        auto it = std::find(list.begin(), list.end(), static_cast<btCollisionObject*>(other->m_clientObject));
+        if (it == list.end()) return;
+        *it = list.back();
+        list.pop_back();
+    }
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* p0, btBroadphaseProxy* p1) override {
+        Add(p0, p1);
+        Add(p1, p0);
+        return nullptr;
+    }
+    void* removeOverlappingPair(btBroadphaseProxy* p0, btBroadphaseProxy* p1, btDispatcher*) override {
+        Drop(p0, p1);
+        Drop(p1, p0);
+        return nullptr;
+    }
+    // Bullet drops a leaving proxy's pairs one by one through removeOverlappingPair.
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy*, btDispatcher*) override {}
+};
+
+// Trigger pairs are the trigger pass's to test, after the step and only where a script listens.
+void SkipTriggers(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    if (TriggerOf(*static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject)) ||
+        TriggerOf(*static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)))
+        return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 bool SameScale(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude() < 1e-10f; }
 
 std::uint64_t g_bodyGeneration = 0;
@@ -37,6 +77,18 @@ std::uint64_t g_bodyGeneration = 0;
 }  // namespace
 
 int LayerGroup(int layer) { return static_cast<int>(1u << (layer & 31)); }
+
+Collider* TriggerOf(const btCollisionObject& object) {
+    if (object.getUserIndex() != kColliderObject || !(object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
+        return nullptr;
+    return static_cast<Collider*>(object.getUserPointer());
+}
+
+bool IsStill(const btCollisionObject& object) {
+    if (object.getUserIndex() != kColliderObject) return false;
+    const auto& c = *static_cast<const Collider*>(object.getUserPointer());
+    return c.state().attached == nullptr && !c.isController();
+}
 
 Collider* ResolveCollider(const btCollisionObject* object, int childIndex) {
     if (!object) return nullptr;
@@ -63,6 +115,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
     filter->world = this;
     w.filter = std::move(filter);
     w.world->getPairCache()->setOverlapFilterCallback(w.filter.get());
+    w.triggerPairs = std::make_unique<TriggerPairs>();
+    w.world->getPairCache()->setInternalGhostPairCallback(w.triggerPairs.get());
+    w.dispatcher->setNearCallback(SkipTriggers);
     // Static colliders update their bounds when they move, not every step.
     w.world->setForceUpdateAllAabbs(false);
     w.world->setGravity(toBullet(gravity_));
@@ -177,6 +232,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
 void PhysicsWorld::AttachToBody(Collider& c, Rigidbody* rb) {
     ColliderState& st = c.state();
     auto& world = *impl_->world;
+    ++impl_->shapeEpoch;
     if (st.object) {
         world.removeCollisionObject(st.object.get());
         st.object.reset();
@@ -235,6 +291,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     ReportExits(c);
     if (!st.inWorld) return;  // an exit callback took it out already
     st.inWorld = false;
+    ++impl_->shapeEpoch;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
     if (st.object) {
         impl_->world->removeCollisionObject(st.object.get());
@@ -272,7 +329,10 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     for (Collider* c : rb.GetComponentsInChildren<Collider>()) {
         if (!c->inWorld() || BodyFor(*c) != &rb) continue;
         c->state().attached = &rb;
-        if (!JoinsBody(*c)) continue;
+        if (!JoinsBody(*c)) {
+            RefreshPairs(*c);
+            continue;
+        }
         ColliderState& st = c->state();
         if (st.object) {
             impl_->world->removeCollisionObject(st.object.get());
@@ -295,6 +355,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     if (!rs.inWorld) return;
     rs.inWorld = false;
     ++g_bodyGeneration;
+    ++impl_->shapeEpoch;
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &rb), bodies_.end());
     if (rs.added) impl_->world->removeRigidBody(rs.body.get());
     rs.added = false;
@@ -308,6 +369,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
         if (JoinsBody(*c)) {
             c->state().shape.reset();
             AttachToBody(*c, next);
+        } else {
+            RefreshPairs(*c);
         }
     }
 }
@@ -316,6 +379,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     RigidbodyState& rs = rb.state();
     if (!rs.inWorld) return;
     auto& world = *impl_->world;
+    ++impl_->shapeEpoch;
     if (rs.added) {
         world.removeRigidBody(rs.body.get());
         rs.added = false;
@@ -367,6 +431,11 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     world.addRigidBody(rs.body.get(), LayerGroup(rs.layer), static_cast<int>(layerMasks_[rs.layer]));
     rs.added = true;
     rs.body->setGravity(rb.useGravity() ? toBullet(gravity_) : btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::RefreshPairs(Collider& c) {
+    // Whether it rides on a body decides which pairs the broadphase keeps for it.
+    if (c.state().object) impl_->world->refreshBroadphaseProxy(c.state().object.get());
 }
 
 void PhysicsWorld::RemoveWheel(WheelCollider& w) {
@@ -426,8 +495,10 @@ void PhysicsWorld::SyncBodies() {
                 const btTransform local = toLocal * ShapePose(*c);
                 const btTransform& old = rs.compound->getChildTransform(static_cast<int>(i));
                 if ((local.getOrigin() - old.getOrigin()).length2() > 1e-10f ||
-                    local.getRotation().angleShortestPath(old.getRotation()) > 1e-5f)
+                    local.getRotation().angleShortestPath(old.getRotation()) > 1e-5f) {
                     rs.compound->updateChildTransform(static_cast<int>(i), local, true);
+                    ++impl_->shapeEpoch;
+                }
             }
             for (Collider* c : moved) {
                 c->state().attached = BodyFor(*c);
@@ -473,6 +544,7 @@ void PhysicsWorld::SyncStandalone(Collider& c) {
             AttachToBody(c, rb);
             return;
         }
+        RefreshPairs(c);
     }
     if (!SameScale(c.transform().lossyScale(), st.builtScale)) {
         st.shape.reset();

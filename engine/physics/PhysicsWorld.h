@@ -72,6 +72,8 @@ private:
     void DeliverTriggers();
     void ReportExits(Collider& c);
     void AttachToBody(Collider& c, Rigidbody* rb);
+    // Has the broadphase weigh a standalone collider's pairs again (after it came to ride on a body or left one).
+    void RefreshPairs(Collider& c);
     // Keeps triggerList_ in step with whether c is a standalone trigger in the world.
     void ListTrigger(Collider& c);
 
