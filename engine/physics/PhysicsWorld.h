@@ -3,6 +3,9 @@
 // step it pushes changed transforms to the bodies, runs the wheels, steps Bullet by fixedDeltaTime, writes
 // dynamic bodies back to their transforms and delivers trigger and collision callbacks.
 // Game code uses the components and Physics; this class is the components' seam to Bullet.
+// Triggers: the broadphase keeps each trigger's pairs (never two still colliders) and Bullet's own step skips
+// them; after the step the trigger pass tests the shapes of pairs where a script listens, at the poses after
+// the step, reusing last step's answer for a pair where neither side moved and no shape changed.
 #include <cstdint>
 #include <memory>
 #include <utility>

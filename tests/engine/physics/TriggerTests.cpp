@@ -47,6 +47,47 @@ TEST_F(TriggerTest, AStillPairIsMetAgainWhenEitherSideChanges) {
     }
 }
 
+// Whether a zone rides on a body decides which pairs the broadphase keeps for it: each way of gaining a body
+// must bring the still wall in, and losing it must let the wall go.
+TEST_F(TriggerTest, AZoneThatComesToRideOnABodyMeetsTheStillWorldUntilItLeavesIt) {
+    struct Case {
+        const char* name;
+        Rigidbody* (*ride)(GameObject& zone, GameObject& carrier);
+    };
+    const Case cases[] = {
+        {"a body added to it", [](GameObject& z, GameObject&) {
+             Rigidbody* rb = z.AddComponent<Rigidbody>();
+             rb->SetIsKinematic(true);
+             return rb;
+         }},
+        {"put under a body", [](GameObject& z, GameObject& carrier) {
+             z.transform().SetParent(&carrier.transform());
+             return carrier.GetComponent<Rigidbody>();
+         }},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        GameObject* zone = Trigger("Zone", {0, 0, 0}, {2, 2, 2});
+        Listen(zone, log);
+        GameObject* wall = Box("Wall", {0, 0, 0}, {1, 1, 1});
+        GameObject* carrier = GameObject::Create("Carrier");
+        carrier->transform().SetPosition({0, 0, 0});
+        carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        Steps(2);
+        ASSERT_TRUE(log.empty()) << c.name;
+        Rigidbody* rb = c.ride(*zone, *carrier);
+        Steps(2);
+        EXPECT_EQ(log, (Log{"Zone.TriggerEnter:Wall"})) << c.name;
+        log.clear();
+        rb->SetEnabled(false);
+        Steps(2);
+        EXPECT_EQ(log, (Log{"Zone.TriggerExit:Wall"})) << c.name;
+        DestroyImmediate(zone);
+        DestroyImmediate(wall);
+        DestroyImmediate(carrier);
+    }
+}
+
 // A crate that falls asleep in a zone keeps staying every step; pushed out, it leaves.
 TEST_F(TriggerTest, ASleepingCrateStaysInAZoneUntilPushedOut) {
     Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
