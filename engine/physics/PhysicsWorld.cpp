@@ -141,6 +141,8 @@ PhysicsWorld::~PhysicsWorld() {
         rs.added = false;
         rs.inWorld = false;
     }
+    // The pair callback dies before Bullet's world, which still drops pairs as it goes.
+    impl_->world->getPairCache()->setInternalGhostPairCallback(nullptr);
 }
 
 std::uint64_t PhysicsWorld::bodyGeneration() { return g_bodyGeneration; }
