@@ -11,6 +11,10 @@ struct RenderStats {
     int wheels = 0;         // vehicle tyres drawn
     int shadowCasters = 0;  // meshes drawn into the sun's shadow map
     int shadowDraws = 0;    // draw calls of the shadow pass
+    // Triangles sent to the rasteriser by mesh draws, and of them by the shadow pass: the software rasteriser
+    // transforms every vertex on the calling thread, so these are main-thread time.
+    long triangles = 0;
+    long shadowTriangles = 0;
     void Reset() { *this = {}; }
 };
 

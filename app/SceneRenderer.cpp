@@ -77,7 +77,7 @@ Instance MakeInstance(const Matrix4x4& model, const Color& color) {
     return in;
 }
 
-// 0 plain, 1 building facade, 2 water: what the SURFACE shader variant draws on it.
+// 0 plain, 1 building facade, 2 water: the shader variant that draws on it.
 int SurfaceOf(const engine::Material& m) {
     if (m.shader == "City/Facade") return 1;
     if (m.shader == "City/Water") return 2;
@@ -93,6 +93,17 @@ struct Drawable {
     float depth;
     int surface = 0;
 };
+
+// A round built-in mesh no wider than this many pixels (or shadow-map texels) across its radius draws its
+// coarse version: the facets are then under a pixel.
+constexpr float kCoarseBelowPixels = 16.0f;
+
+// The mesh to draw for `d` when its bounds' radius spans `pixels`.
+const engine::Mesh* MeshAtSize(const engine::MeshDraw& d, float pixels) {
+    if (pixels < kCoarseBelowPixels)
+        if (const engine::Mesh* coarse = engine::Mesh::CoarseVersion(d.mesh)) return coarse;
+    return d.mesh;
+}
 
 struct Caster {
     GpuMesh* mesh;
@@ -170,7 +181,14 @@ struct SceneRenderer::Impl {
         glBindVertexArray(0);
     }
 
-    GpuMesh* Upload(const engine::MeshDraw& draw) {
+    // The draw's mesh, or the given stand-in for it (a coarse version, shared for the whole run).
+    GpuMesh* Upload(const engine::MeshDraw& draw, const engine::Mesh* instead = nullptr) {
+        if (instead && instead != draw.mesh) {
+            engine::MeshDraw other = draw;
+            other.mesh = instead;
+            other.renderer = nullptr;
+            return Upload(other);
+        }
         const engine::Mesh* mesh = draw.mesh;
         std::shared_ptr<const engine::Mesh> shared;
         if (draw.renderer)
@@ -410,7 +428,9 @@ struct SceneRenderer::Impl {
             if ((sun->cullingMask & (1 << (d.layer & 31))) == 0) continue;
             const engine::Material* m = d.material ? d.material : &defaultMaterial;
             if (IsTransparent(*m) || !light.Reaches(d.renderer->bounds())) continue;
-            if (GpuMesh* g = Upload(d)) casters.push_back({g, MakeInstance(d.localToWorld, Color::white)});
+            const engine::Bounds b = d.renderer->bounds();
+            const float texels = b.extents.magnitude() / (2.0f * light.radius) * static_cast<float>(f.quality.shadowResolution);
+            if (GpuMesh* g = Upload(d, MeshAtSize(d, texels))) casters.push_back({g, MakeInstance(d.localToWorld, Color::white)});
         }
         if (casters.empty()) return false;
         std::stable_sort(casters.begin(), casters.end(), [](const Caster& a, const Caster& b) { return a.mesh < b.mesh; });
@@ -430,6 +450,7 @@ struct SceneRenderer::Impl {
             glDrawElementsInstanced(GL_TRIANGLES, casters[i].mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(j - i));
             ++stats.shadowDraws;
+            stats.shadowTriangles += static_cast<long>(casters[i].mesh->indexCount / 3) * static_cast<long>(j - i);
             i = j;
         }
         stats.shadowCasters += static_cast<int>(casters.size());
@@ -451,6 +472,31 @@ struct SceneRenderer::Impl {
         skyPass->Draw(view, f.settings, toward, colour);
     }
 
+    // Batches front to back, each at its nearest member, so the rasteriser's depth test skips shading what a
+    // nearer batch already hides; a batch stays one draw.
+    template <class Key>
+    static void SortBatchesFrontToBack(std::vector<Drawable>& opaque, const Key& key) {
+        struct Group {
+            std::size_t first, count;
+            float depth;
+        };
+        std::vector<Group> groups;
+        for (std::size_t i = 0; i < opaque.size();) {
+            std::size_t j = i + 1;
+            float nearest = opaque[i].depth;
+            for (; j < opaque.size() && key(opaque[j]) == key(opaque[i]); ++j) nearest = std::min(nearest, opaque[j].depth);
+            groups.push_back({i, j - i, nearest});
+            i = j;
+        }
+        std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.depth < b.depth; });
+        std::vector<Drawable> ordered;
+        ordered.reserve(opaque.size());
+        for (const Group& g : groups)
+            ordered.insert(ordered.end(), opaque.begin() + static_cast<std::ptrdiff_t>(g.first),
+                           opaque.begin() + static_cast<std::ptrdiff_t>(g.first + g.count));
+        opaque.swap(ordered);
+    }
+
     void DrawMeshes(const engine::RenderFrame& f, const engine::Camera& cam, const ViewMatrices& view, RenderStats& stats,
                     const engine::Rect& viewport) {
         LightView light;
@@ -463,11 +509,18 @@ struct SceneRenderer::Impl {
             if (!d.mesh) continue;
             const int layer = d.layer;
             if (layer >= 0 && layer < 32 && (cam.cullingMask & (1 << layer)) == 0) continue;
-            if (d.renderer && !cam.CanSee(d.renderer->bounds(), layer)) {
-                ++stats.culled;
-                continue;
+            float pixels = kCoarseBelowPixels;
+            float depth = Vector3::Distance(d.localToWorld.GetPosition(), view.position);
+            if (d.renderer) {
+                const engine::Bounds b = d.renderer->bounds();
+                if (!cam.CanSee(b, layer)) {
+                    ++stats.culled;
+                    continue;
+                }
+                depth = Vector3::Distance(b.center, view.position);
+                pixels = PixelRadius(view, cam.orthographic, viewport.height, b);
             }
-            GpuMesh* g = Upload(d);
+            GpuMesh* g = Upload(d, MeshAtSize(d, pixels));
             if (!g) continue;
             const engine::Material& m = d.material ? *d.material : defaultMaterial;
             Drawable dr{g, &m, !m.mainTexture().empty(), Contains(m.shader, "Unlit"), MakeInstance(d.localToWorld, SurfaceColor(m)),
@@ -479,6 +532,9 @@ struct SceneRenderer::Impl {
                 dr.depth = Vector3::Dot(c - view.position, view.forward);
                 transparent.push_back(dr);
             } else {
+                // From the middle of its bounds: a small thing near the camera goes first, a street that spans the
+                // city (its middle far off) last.
+                dr.depth = depth;
                 opaque.push_back(dr);
             }
         }
@@ -487,6 +543,7 @@ struct SceneRenderer::Impl {
             return std::make_tuple(d.textured, d.unlit, d.surface, d.mesh, d.textured ? d.material : nullptr);
         };
         std::stable_sort(opaque.begin(), opaque.end(), [&](const Drawable& a, const Drawable& b) { return key(a) < key(b); });
+        SortBatchesFrontToBack(opaque, key);
         std::stable_sort(transparent.begin(), transparent.end(),
                          [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });
 
@@ -502,12 +559,12 @@ struct SceneRenderer::Impl {
         const int frameVariant = (fog ? shaders::kMeshFog : 0) | (pointLights ? shaders::kMeshPointLights : 0);
         ++meshPass;
         GLuint current = 0;
-        GLint unlitLoc = -1, texLoc = -1, surfaceLoc = -1;
+        GLint unlitLoc = -1, texLoc = -1;
         static const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
         // Switches to the variant a draw needs, setting its fog and lights the first time in this view.
         auto use = [&](bool textured, int surface) {
             const int variant = frameVariant | (textured ? shaders::kMeshTextured : 0) |
-                                (surface ? shaders::kMeshSurface : 0) | (shadows ? shaders::kMeshShadows : 0);
+                                (surface == 1 ? shaders::kMeshFacade : surface == 2 ? shaders::kMeshWater : 0) | (shadows ? shaders::kMeshShadows : 0);
             GLuint p = MeshProgram(variant);
             if (!p) p = MeshProgram(0);
             if (p == current) return p;
@@ -525,7 +582,6 @@ struct SceneRenderer::Impl {
                                    shadows ? light.matrix : kIdentity);
             }
             unlitLoc = glGetUniformLocation(p, "uUnlit");
-            surfaceLoc = glGetUniformLocation(p, "uSurface");
             texLoc = glGetUniformLocation(p, "uTexTransform");
             return p;
         };
@@ -541,7 +597,6 @@ struct SceneRenderer::Impl {
         auto drawRange = [&](const Drawable& d, std::size_t first, std::size_t count) {
             if (!use(d.textured, d.surface)) return;
             glUniform1i(unlitLoc, d.unlit ? 1 : 0);
-            if (surfaceLoc >= 0) glUniform1i(surfaceLoc, d.surface);
             if (d.textured) {
                 const engine::Vector2 o = d.material->mainTextureOffset(), s = d.material->mainTextureScale();
                 glUniform4f(texLoc, o.x, o.y, s.x, s.y);
@@ -554,6 +609,7 @@ struct SceneRenderer::Impl {
             BindInstances(first);
             glDrawElementsInstanced(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
             ++stats.drawCalls;
+            stats.triangles += static_cast<long>(d.mesh->indexCount / 3) * static_cast<long>(count);
         };
 
         glEnable(GL_DEPTH_TEST);

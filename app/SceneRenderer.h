@@ -7,9 +7,13 @@
 //   is the one seen, as in the engine. No camera: the sky colour and a log line, once.
 // - Culling: Camera::CanSee on the renderer's world bounds and layer, per camera.
 // - Opaque meshes are drawn instanced, one draw per mesh and texture; a material's colour rides with the
-//   instance, so differently tinted objects of one mesh share a draw. Transparent ones (alpha below 1, a
-//   render queue from 2500, or a shader named Transparent/Fade) draw afterwards, far to near, without depth
-//   writes. Shaders named "Unlit" skip lighting.
+//   instance, so differently tinted objects of one mesh share a draw. The draws go front to back, each at its
+//   nearest instance, so the rasteriser's early depth test skips shading what nearer ones hide.
+// - A built-in sphere, capsule or cylinder whose bounds span under 16 pixels of radius (16 texels in the
+//   shadow map) draws its coarse version (Mesh::CoarseVersion): its facets stay under a pixel, and the
+//   software rasteriser transforms every vertex on the calling thread.
+// - Transparent meshes (alpha below 1, a render queue from 2500, or a shader named Transparent/Fade) draw
+//   after the opaque ones, far to near, without depth writes. Shaders named "Unlit" skip lighting.
 // - Lights: all directional ones up to 4; of point and spot lights the 8 nearest the camera (a spot is a point
 //   light with a cone). The first directional light with shadows casts a shadow map (ShadowPass) when the
 //   quality level has shadows; materials with the shaders "City/Facade" and "City/Water" get the drawn facade

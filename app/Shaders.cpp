@@ -47,18 +47,22 @@ void main() {
 }
 )";
 
-// Compiled once per combination of FOG, POINT_LIGHTS, TEXTURED, SURFACE and SHADOWS: what is off costs nothing
-// per pixel. SURFACE draws a building's facade (uSurface 1: window grid from the face's metres along and below
-// its top, carried in the uvs, and the world height) or moving water (2); SHADOWS dims the first directional
-// light where the sun's depth map has something nearer.
+// Compiled once per combination of FOG, POINT_LIGHTS, TEXTURED, FACADE, WATER and SHADOWS: what is off costs
+// nothing per pixel. FACADE draws a building's window grid from the face's metres along and below its top
+// (carried in the uvs) and the world height; WATER a moving surface; SHADOWS dims the first directional light
+// where the sun's depth map has something nearer.
+//
+// The software rasteriser runs both sides of an `if` for every pixel and masks the result, but leaves a loop
+// as soon as no pixel of its group still runs it. So costly work that only some pixels need sits in a loop run
+// once or not at all (ONLY_WHERE): a group of pixels that all skip it pays nothing.
 const char* const kMeshFragment =
+    "#define ONLY_WHERE(c) for (int once_ = (c) ? 0 : 1; once_ < 1; ++once_)\n"
     "const int MAX_DIR = 4;\n"
     "const int MAX_POINT = 8;\n"
     "in vec3 vWorld; in vec3 vNormal; in vec2 vUv; in vec4 vColor; in vec3 vShadow;\n"
     "uniform sampler2D uTexture;\n"
     "uniform sampler2DShadow uShadowMap;\n"
     "uniform float uShadowTexel;\n"
-    "uniform int uSurface;\n"
     "uniform float uTime;\n"
     "uniform vec3 uCameraPosition;\n"
     "uniform vec3 uAmbient;\n"
@@ -80,30 +84,32 @@ const char* const kMeshFragment =
     "#endif\n"
     "  vec3 n = normalize(vNormal);\n"
     "  float shine = 0.0;\n"
-    "#ifdef SURFACE\n"
-    "  float far = distance(vWorld, uCameraPosition);\n"
-    "  if (uSurface == 1 && abs(n.y) < 0.5) {\n"
-    "    vec3 c = base.rgb;\n"
+    "#ifdef FACADE\n"
+    "  if (abs(n.y) < 0.5) {\n"
     "    float along = vUv.x, below = vUv.y, y = vWorld.y;\n"
-    "    if (below < 0.7) c *= 0.62;\n"                       // the roof edge
-    "    else if (far < 260.0) {\n"                           // far away a building is a plain box
-    "      if (y < 4.2) {\n"                                  // ground floor: shop windows under a band
-    "        float cell = fract(along / 6.0);\n"
-    "        if (y > 3.5) c *= 0.55;\n"
-    "        else if (y > 0.5 && cell > 0.08 && cell < 0.92) { c = mix(vec3(0.10, 0.13, 0.17), vec3(0.55, 0.6, 0.62), (y - 0.5) / 6.0); shine = 0.6; }\n"
-    "      } else {\n"
-    "        vec2 g = vec2(fract(along / 3.0), fract((y - 4.2) / 3.2));\n"
-    "        if (g.x > 0.22 && g.x < 0.78 && g.y > 0.28 && g.y < 0.82) {\n"
-    "          float lit = fract(sin(dot(floor(vec2(along / 3.0, (y - 4.2) / 3.2)), vec2(12.9898, 78.233))) * 43758.5453);\n"
-    "          c = lit > 0.82 ? vec3(0.95, 0.85, 0.55) : mix(vec3(0.12, 0.17, 0.24), vec3(0.4, 0.5, 0.62), g.y);\n"
-    "          shine = 0.8;\n"
-    "        } else if (g.y < 0.1) c *= 0.85;\n"              // a floor line
-    "      }\n"
+    "    if (below < 0.7) base.rgb *= 0.62;\n"                // the roof edge
+    "    bool near = below >= 0.7 && distance(vWorld, uCameraPosition) < 260.0;\n" // far away a plain box
+    "    ONLY_WHERE(near && y < 4.2) {\n"                     // ground floor: shop windows under a band
+    "      float cell = fract(along / 6.0);\n"
+    "      if (y > 3.5) base.rgb *= 0.55;\n"
+    "      else if (y > 0.5 && cell > 0.08 && cell < 0.92) { base.rgb = mix(vec3(0.10, 0.13, 0.17), vec3(0.55, 0.6, 0.62), (y - 0.5) / 6.0); shine = 0.6; }\n"
     "    }\n"
-    "    base.rgb = c;\n"
-    "  } else if (uSurface == 1 && n.y > 0.5) {\n"
+    "    ONLY_WHERE(near && y >= 4.2) {\n"
+    "      vec2 g = vec2(fract(along / 3.0), fract((y - 4.2) / 3.2));\n"
+    "      bool window = g.x > 0.22 && g.x < 0.78 && g.y > 0.28 && g.y < 0.82;\n"
+    "      ONLY_WHERE(window) {\n"
+    "        float lit = fract(sin(dot(floor(vec2(along / 3.0, (y - 4.2) / 3.2)), vec2(12.9898, 78.233))) * 43758.5453);\n"
+    "        base.rgb = lit > 0.82 ? vec3(0.95, 0.85, 0.55) : mix(vec3(0.12, 0.17, 0.24), vec3(0.4, 0.5, 0.62), g.y);\n"
+    "        shine = 0.8;\n"
+    "      }\n"
+    "      if (!window && g.y < 0.1) base.rgb *= 0.85;\n"      // a floor line
+    "    }\n"
+    "  } else if (n.y > 0.5) {\n"
     "    base.rgb *= 0.75;\n"
-    "  } else if (uSurface == 2) {\n"
+    "  }\n"
+    "#endif\n"
+    "#ifdef WATER\n"
+    "  {\n"
     "    vec2 p = vWorld.xz;\n"
     "    float w1 = sin(p.x * 0.35 + uTime * 1.3) + sin(p.y * 0.27 - uTime * 1.1);\n"
     "    float w2 = sin((p.x + p.y) * 0.8 + uTime * 2.3);\n"
@@ -118,7 +124,7 @@ const char* const kMeshFragment =
     "    for (int i = 0; i < uDirCount; ++i) {\n"
     "      float d = max(dot(n, uDirDirection[i]), 0.0);\n"
     "#ifdef SHADOWS\n"
-    "      if (i == 0 && d > 0.0 && all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {\n"
+    "      ONLY_WHERE(i == 0 && d > 0.0 && all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {\n"
     "        float bias = uShadowTexel * (1.5 + 2.0 * (1.0 - d));\n"
     "        vec3 s = vec3(vShadow.xy, vShadow.z - bias);\n"
     "        float o = uShadowTexel;\n"
@@ -128,10 +134,12 @@ const char* const kMeshFragment =
     "      }\n"
     "#endif\n"
     "      light += uDirColor[i] * d;\n"
-    "      if (shine > 0.0) {\n"
+    "#if defined(FACADE) || defined(WATER)\n"
+    "      ONLY_WHERE(shine > 0.0 && d > 0.0) {\n"
     "        vec3 h = normalize(uDirDirection[i] + normalize(uCameraPosition - vWorld));\n"
-    "        light += uDirColor[i] * (shine * pow(max(dot(n, h), 0.0), 48.0) * (d > 0.0 ? 1.0 : 0.0)) / max(base.r + base.g + base.b, 0.2);\n"
+    "        light += uDirColor[i] * (shine * pow(max(dot(n, h), 0.0), 48.0)) / max(base.r + base.g + base.b, 0.2);\n"
     "      }\n"
+    "#endif\n"
     "    }\n"
     "#ifdef POINT_LIGHTS\n"
     "    for (int i = 0; i < uPointCount; ++i) {\n"
@@ -164,7 +172,8 @@ std::string MeshFragment(int variant) {
     if (variant & kMeshFog) source += "#define FOG 1\n";
     if (variant & kMeshPointLights) source += "#define POINT_LIGHTS 1\n";
     if (variant & kMeshTextured) source += "#define TEXTURED 1\n";
-    if (variant & kMeshSurface) source += "#define SURFACE 1\n";
+    if (variant & kMeshFacade) source += "#define FACADE 1\n";
+    if (variant & kMeshWater) source += "#define WATER 1\n";
     if (variant & kMeshShadows) source += "#define SHADOWS 1\n";
     return source + kMeshFragment;
 }

@@ -14,9 +14,10 @@ enum MeshVariant : int {
     kMeshFog = 1,
     kMeshPointLights = 2,
     kMeshTextured = 4,
-    kMeshSurface = 8,
+    kMeshFacade = 8,
     kMeshShadows = 16,
-    kMeshVariants = 32
+    kMeshWater = 32,
+    kMeshVariants = 64
 };
 // Fragment source of a variant (the common body after its defines).
 std::string MeshFragment(int variant);

@@ -31,4 +31,12 @@ engine::Rect PixelViewport(const engine::Camera& camera, int width, int height) 
             std::max(0.0f, std::round(y1) - std::round(y0))};
 }
 
+float PixelRadius(const ViewMatrices& view, bool orthographic, float viewportHeight, const engine::Bounds& bounds) {
+    // Row 1 of the projection scales view-space height to clip space: 1/tan(half the field of view), or
+    // 1/orthographicSize; half the viewport's pixels span clip space's half height.
+    const float pixels = bounds.extents.magnitude() * std::fabs(view.projection(1, 1)) * viewportHeight * 0.5f;
+    if (orthographic) return pixels;
+    return pixels / std::max(engine::Vector3::Distance(bounds.center, view.position), 0.01f);
+}
+
 }  // namespace app

@@ -3,10 +3,18 @@
 // One window serves every benchmark: opening many in a row is what made the display refuse. The rasteriser
 // thread count (LP_NUM_THREADS, 0 when unset) is recorded with the figures. Needs a display (run under
 // xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 for the software figure); without one it reports an error and skips.
+//
+// A frame is split into sim_ms (the engine's step) and draw_ms (drawing, the swap and waiting for the
+// rasteriser). The "Still" cases draw a city that does not step, so the same picture every frame: the
+// renderer's own cost, free of the simulation's noise. With ROOFTOP_BENCH_SHOTS=DIR each case saves its last
+// frame as DIR/<case>.png, to compare the look before and after a change pixel by pixel.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -91,9 +99,22 @@ double RasteriserThreads() {
     return value ? std::atof(value) : 0.0;
 }
 
-// Times frames of whatever `build` puts in a fresh world, drawing and swapping each one.
+// CPU time of every thread of the process (the rasteriser's too): the work a frame costs, steadier than the
+// wall clock on a shared machine.
+double ProcessCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Times frames of whatever `build` puts in a fresh world, drawing and swapping each one; `step` false draws
+// the world as built, without advancing it. `name` names its screenshot.
 template <class Build>
-void RenderFrames(benchmark::State& state, Build&& build) {
+void RenderFrames(benchmark::State& state, const char* name, Build&& build, bool step = true) {
     std::string error;
     app::Window* window = SharedWindow(error);
     if (!window) {
@@ -104,16 +125,37 @@ void RenderFrames(benchmark::State& state, Build&& build) {
         testing::World world(EngineOptions{1.0f / 60.0f, false});
         app::FrameRenderer renderer;
         build(world);
+        double simMs = 0.0, drawMs = 0.0;
+        const char* shots = std::getenv("ROOFTOP_BENCH_SHOTS");
+        const double cpuStart = ProcessCpuMilliseconds();
         for (auto _ : state) {
             window->PumpEvents();
-            world.StepFrames(1);
+            const auto start = std::chrono::steady_clock::now();
+            if (step) world.StepFrames(1);
+            const auto drawStart = std::chrono::steady_clock::now();
+            simMs += std::chrono::duration<double, std::milli>(drawStart - start).count();
             renderer.Draw(window->width(), window->height(), 1.0f / 60.0f);
             window->EndFrame();
             glFinish();
+            drawMs += MillisecondsSince(drawStart);
         }
+        const double cpuMs = ProcessCpuMilliseconds() - cpuStart;
+        if (shots && *shots) {
+            // The back buffer after a swap is undefined, so the shot is a fresh frame of the same world.
+            renderer.Draw(window->width(), window->height(), 1.0f / 60.0f);
+            window->SaveScreenshot(std::string(shots) + "/" + name + ".png");
+            window->EndFrame();
+        }
+        const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["sim_ms"] = simMs / frames;
+        state.counters["draw_ms"] = drawMs / frames;
+        state.counters["process_cpu_ms"] = cpuMs / frames;
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         state.counters["draw_calls"] = renderer.stats().drawCalls;
         state.counters["objects"] = renderer.stats().objects;
+        state.counters["culled"] = renderer.stats().culled;
+        state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
+        state.counters["shadow_triangles"] = static_cast<double>(renderer.stats().shadowTriangles);
         state.counters["figure_parts"] = renderer.stats().figureParts;
         state.counters["wheels"] = renderer.stats().wheels;
         state.counters["shadow_casters"] = renderer.stats().shadowCasters;
@@ -125,7 +167,7 @@ void RenderFrames(benchmark::State& state, Build&& build) {
 }
 
 void BM_RenderFrame(benchmark::State& state) {
-    RenderFrames(state, [](testing::World& world) {
+    RenderFrames(state, "Frame", [](testing::World& world) {
         BuildScene();
         world.StepFrames(2);
     });
@@ -134,7 +176,7 @@ BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor of the window: a camera clearing the screen and a swap, nothing drawn.
 void BM_RenderEmpty(benchmark::State& state) {
-    RenderFrames(state, [](testing::World& world) {
+    RenderFrames(state, "Empty", [](testing::World& world) {
         GameObject::Create("Main Camera")->AddComponent<Camera>();
         world.StepFrames(2);
     });
@@ -148,21 +190,38 @@ void LoadScene(testing::World& world, const char* name) {
 }
 
 void BM_RenderCity(benchmark::State& state) {
-    RenderFrames(state, [](testing::World& world) { LoadScene(world, "OpenWorld 1"); });
+    RenderFrames(state, "City", [](testing::World& world) { LoadScene(world, "OpenWorld 1"); });
 }
 BENCHMARK(BM_RenderCity)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The city at the lowest quality level: plain colours, one sky colour, no shadows (the look's floor).
 void BM_RenderCityPlain(benchmark::State& state) {
-    RenderFrames(state, [](testing::World& world) {
+    RenderFrames(state, "CityPlain", [](testing::World& world) {
         LoadScene(world, "OpenWorld 1");
         QualitySettings::SetQualityLevel(0);
     });
 }
 BENCHMARK(BM_RenderCityPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The city held still: drawing only, the same frame each time.
+void BM_RenderCityStill(benchmark::State& state) {
+    RenderFrames(state, "CityStill", [](testing::World& world) { LoadScene(world, "OpenWorld 1"); }, false);
+}
+BENCHMARK(BM_RenderCityStill)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RenderCityStillPlain(benchmark::State& state) {
+    RenderFrames(
+        state, "CityStillPlain",
+        [](testing::World& world) {
+            LoadScene(world, "OpenWorld 1");
+            QualitySettings::SetQualityLevel(0);
+        },
+        false);
+}
+BENCHMARK(BM_RenderCityStillPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_RenderMenu(benchmark::State& state) {
-    RenderFrames(state, [](testing::World& world) { LoadScene(world, "MainMenu"); });
+    RenderFrames(state, "Menu", [](testing::World& world) { LoadScene(world, "MainMenu"); });
 }
 BENCHMARK(BM_RenderMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -38,6 +38,9 @@ public:
     bool Validate(std::string* problem = nullptr) const;
 
     static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+    // The same shape with half the segments and rings, for a built-in sphere, capsule or cylinder (null for any
+    // other mesh): drawn where it is a few pixels across, it looks the same for a quarter of the vertices.
+    static const Mesh* CoarseVersion(const Mesh* mesh);
     // "meshes/crate" → assets/meshes/crate.obj: v, vt, vn and f lines (polygons fanned into triangles,
     // negative indices allowed). Cached per run; a missing or broken file logs and answers a cube.
     static std::shared_ptr<const Mesh> LoadObj(std::string_view assetName);

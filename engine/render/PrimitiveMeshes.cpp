@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kSegments = 24;  // around the Y axis
 constexpr int kRings = 16;     // pole to pole
+// The coarse versions, for shapes a few pixels across: half the segments and rings.
+constexpr int kCoarseSegments = 12;
+constexpr int kCoarseRings = 8;
 
 class Builder {
 public:
@@ -47,47 +50,49 @@ Vector3 OnSphere(float theta, float phi) {
 }
 
 // Rings of (polar angle, height offset) joined into a surface of revolution with radius 0.5.
-std::shared_ptr<Mesh> Revolve(const char* name, const std::vector<std::pair<float, float>>& rings) {
+std::shared_ptr<Mesh> Revolve(const char* name, const std::vector<std::pair<float, float>>& rings, int segments) {
     Builder b(name);
-    const int columns = kSegments + 1;
+    const int columns = segments + 1;
     for (std::size_t i = 0; i < rings.size(); ++i)
         for (int j = 0; j < columns; ++j) {
-            const float phi = 2.0f * Mathf::PI * static_cast<float>(j) / kSegments;
+            const float phi = 2.0f * Mathf::PI * static_cast<float>(j) / static_cast<float>(segments);
             const Vector3 dir = OnSphere(rings[i].first, phi);
             b.Vertex(dir * 0.5f + Vector3(0, rings[i].second, 0), dir,
-                     {static_cast<float>(j) / kSegments, 1.0f - static_cast<float>(i) / (rings.size() - 1)});
+                     {static_cast<float>(j) / static_cast<float>(segments), 1.0f - static_cast<float>(i) / static_cast<float>(rings.size() - 1)});
         }
     for (std::size_t i = 0; i + 1 < rings.size(); ++i)
-        for (int j = 0; j < kSegments; ++j) {
+        for (int j = 0; j < segments; ++j) {
             const auto at = [&](std::size_t r, int c) { return static_cast<std::uint32_t>(r * columns + c); };
             b.Quad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
         }
     return b.Finish();
 }
 
-std::shared_ptr<Mesh> MakeSphere() {
+std::shared_ptr<Mesh> MakeSphere(int segments = kSegments, int ringCount = kRings) {
     std::vector<std::pair<float, float>> rings;
-    for (int i = 0; i <= kRings; ++i) rings.emplace_back(Mathf::PI * static_cast<float>(i) / kRings, 0.0f);
-    return Revolve("Sphere", rings);
+    for (int i = 0; i <= ringCount; ++i) rings.emplace_back(Mathf::PI * static_cast<float>(i) / static_cast<float>(ringCount), 0.0f);
+    return Revolve("Sphere", rings, segments);
 }
 
-std::shared_ptr<Mesh> MakeCapsule() {
+std::shared_ptr<Mesh> MakeCapsule(int segments = kSegments, int ringCount = kRings) {
     std::vector<std::pair<float, float>> rings;
-    const int half = kRings / 2;
-    for (int i = 0; i <= half; ++i) rings.emplace_back(Mathf::PI * static_cast<float>(i) / kRings, 0.5f);
-    for (int i = half; i <= kRings; ++i) rings.emplace_back(Mathf::PI * static_cast<float>(i) / kRings, -0.5f);
-    return Revolve("Capsule", rings);
+    const int half = ringCount / 2;
+    const auto polar = [&](int i) { return Mathf::PI * static_cast<float>(i) / static_cast<float>(ringCount); };
+    for (int i = 0; i <= half; ++i) rings.emplace_back(polar(i), 0.5f);
+    for (int i = half; i <= ringCount; ++i) rings.emplace_back(polar(i), -0.5f);
+    return Revolve("Capsule", rings, segments);
 }
 
-std::shared_ptr<Mesh> MakeCylinder() {
+std::shared_ptr<Mesh> MakeCylinder(int segments = kSegments) {
     Builder b("Cylinder");
-    for (int j = 0; j < kSegments; ++j) {
-        const float a0 = 2.0f * Mathf::PI * static_cast<float>(j) / kSegments;
-        const float a1 = 2.0f * Mathf::PI * static_cast<float>(j + 1) / kSegments;
+    const auto seg = static_cast<float>(segments);
+    for (int j = 0; j < segments; ++j) {
+        const float a0 = 2.0f * Mathf::PI * static_cast<float>(j) / seg;
+        const float a1 = 2.0f * Mathf::PI * static_cast<float>(j + 1) / seg;
         const Vector3 d0{std::cos(a0), 0, std::sin(a0)};
         const Vector3 d1{std::cos(a1), 0, std::sin(a1)};
-        const float u0 = static_cast<float>(j) / kSegments;
-        const float u1 = static_cast<float>(j + 1) / kSegments;
+        const float u0 = static_cast<float>(j) / seg;
+        const float u1 = static_cast<float>(j + 1) / seg;
         const auto lo0 = b.Vertex(d0 * 0.5f + Vector3(0, -1, 0), d0, {u0, 0});
         const auto hi0 = b.Vertex(d0 * 0.5f + Vector3(0, 1, 0), d0, {u0, 1});
         const auto hi1 = b.Vertex(d1 * 0.5f + Vector3(0, 1, 0), d1, {u1, 1});
@@ -148,6 +153,15 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
                                                          MakeCube(),   MakePlane(),   MakeQuad()};
     const auto index = static_cast<std::size_t>(type);
     return index < std::size(meshes) ? meshes[index] : meshes[3];
+}
+
+const Mesh* Mesh::CoarseVersion(const Mesh* mesh) {
+    static const std::shared_ptr<const Mesh> coarse[] = {MakeSphere(kCoarseSegments, kCoarseRings),
+                                                         MakeCapsule(kCoarseSegments, kCoarseRings),
+                                                         MakeCylinder(kCoarseSegments)};
+    for (std::size_t i = 0; i < std::size(coarse); ++i)
+        if (mesh && mesh == Primitive(static_cast<PrimitiveType>(i)).get()) return coarse[i].get();
+    return nullptr;
 }
 
 }  // namespace engine

@@ -65,6 +65,28 @@ TEST_F(ViewMatricesTest, ViewportFollowsTheCameraRectInPixels) {
     EXPECT_FLOAT_EQ(r.height, 360);
 }
 
+// The detail a mesh is drawn at follows its size on screen: the pixel radius must match where the camera puts
+// the top of the bounds, near and far, in either projection.
+TEST_F(ViewMatricesTest, PixelRadiusIsTheBoundsRadiusAsTheCameraShowsIt) {
+    camera->transform().SetRotation(engine::Quaternion());
+    for (const bool ortho : {false, true}) {
+        camera->orthographic = ortho;
+        const app::ViewMatrices m = app::MatricesFor(*camera);
+        for (const float distance : {3.0f, 30.0f, 300.0f}) {
+            const engine::Bounds b(camera->transform().position() + Vector3(0, 0, distance), Vector3(1, 2, 2));
+            const float radius = b.extents.magnitude();
+            const float onScreen = camera->WorldToScreenPoint(b.center + Vector3(0, radius, 0)).y -
+                                   camera->WorldToScreenPoint(b.center).y;
+            EXPECT_NEAR(app::PixelRadius(m, ortho, 720.0f, b), onScreen, onScreen * 0.01f) << ortho << " " << distance;
+        }
+    }
+    // Half the viewport, half the pixels.
+    camera->orthographic = false;
+    const engine::Bounds b(camera->transform().position() + Vector3(0, 0, 10), Vector3(1, 1, 1));
+    const app::ViewMatrices m = app::MatricesFor(*camera);
+    EXPECT_NEAR(app::PixelRadius(m, false, 360.0f, b), 0.5f * app::PixelRadius(m, false, 720.0f, b), 1e-3f);
+}
+
 TEST(EffectGeometryTest, StripsFaceTheEyeWithTheirWidthsAndSkipRepeatedPoints) {
     std::vector<app::EffectVertex> out;
     const std::vector<app::StripPoint> pts = {

@@ -69,6 +69,8 @@ protected:
                                 " --size 1280x720 --screenshot " + png + " >" + (dir / "out.txt").string() + " 2>&1";
         const int rc = std::system(cmd.c_str());
         EXPECT_EQ(rc, 0) << Read(dir / "out.txt");
+        // A shader variant that does not compile falls back to plain colours: a look lost without a crash.
+        EXPECT_EQ(Read(dir / "out.txt").find("does not compile"), std::string::npos) << Read(dir / "out.txt");
         Picture p;
         int n = 0;
         if (unsigned char* px = stbi_load(png.c_str(), &p.w, &p.h, &n, 3)) {

@@ -19,33 +19,52 @@
 namespace engine {
 namespace {
 
+// Each built-in, and the coarse version of the round ones (drawn where they are a few pixels across), must be
+// a valid mesh of the same size whose triangles face their normals; the coarse one for at most half the
+// vertices.
 TEST(MeshTest, PrimitivesAreValidSizedAndFaceTheirNormals) {
     struct Case {
         PrimitiveType type;
         Vector3 size;
+        bool round;
     };
-    const Case cases[] = {{PrimitiveType::Cube, {1, 1, 1}},     {PrimitiveType::Sphere, {1, 1, 1}},
-                          {PrimitiveType::Capsule, {1, 2, 1}},  {PrimitiveType::Cylinder, {1, 2, 1}},
-                          {PrimitiveType::Plane, {10, 0, 10}},  {PrimitiveType::Quad, {1, 1, 0}}};
+    const Case cases[] = {{PrimitiveType::Cube, {1, 1, 1}, false},    {PrimitiveType::Sphere, {1, 1, 1}, true},
+                          {PrimitiveType::Capsule, {1, 2, 1}, true},  {PrimitiveType::Cylinder, {1, 2, 1}, true},
+                          {PrimitiveType::Plane, {10, 0, 10}, false}, {PrimitiveType::Quad, {1, 1, 0}, false}};
+    const auto check = [](const Mesh& mesh, const Vector3& expected) {
+        std::string problem;
+        EXPECT_TRUE(mesh.Validate(&problem)) << problem;
+        EXPECT_FALSE(mesh.triangles.empty());
+        const Vector3 size = mesh.bounds().size();
+        EXPECT_NEAR(size.x, expected.x, 1e-3f);
+        EXPECT_NEAR(size.y, expected.y, 1e-3f);
+        EXPECT_NEAR(size.z, expected.z, 1e-3f);
+        EXPECT_EQ(mesh.bounds().center, Vector3::zero);
+        int backwards = 0;
+        for (std::size_t i = 0; i < mesh.triangles.size(); i += 3) {
+            const auto a = mesh.triangles[i], b = mesh.triangles[i + 1], t = mesh.triangles[i + 2];
+            const Vector3 face = Vector3::Cross(mesh.vertices[b] - mesh.vertices[a], mesh.vertices[t] - mesh.vertices[a]);
+            if (Vector3::Dot(face, mesh.normals[a]) <= 0.0f) ++backwards;
+        }
+        EXPECT_EQ(backwards, 0);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(PrimitiveName(c.type)));
         const auto mesh = Mesh::Primitive(c.type);
-        std::string problem;
-        EXPECT_TRUE(mesh->Validate(&problem)) << problem;
-        EXPECT_FALSE(mesh->triangles.empty());
-        const Vector3 size = mesh->bounds().size();
-        EXPECT_NEAR(size.x, c.size.x, 1e-3f);
-        EXPECT_NEAR(size.y, c.size.y, 1e-3f);
-        EXPECT_NEAR(size.z, c.size.z, 1e-3f);
-        EXPECT_EQ(mesh->bounds().center, Vector3::zero);
-        int backwards = 0;
-        for (std::size_t i = 0; i < mesh->triangles.size(); i += 3) {
-            const auto a = mesh->triangles[i], b = mesh->triangles[i + 1], t = mesh->triangles[i + 2];
-            const Vector3 face = Vector3::Cross(mesh->vertices[b] - mesh->vertices[a], mesh->vertices[t] - mesh->vertices[a]);
-            if (Vector3::Dot(face, mesh->normals[a]) <= 0.0f) ++backwards;
-        }
-        EXPECT_EQ(backwards, 0);
+        check(*mesh, c.size);
+        const Mesh* coarse = Mesh::CoarseVersion(mesh.get());
+        ASSERT_EQ(coarse != nullptr, c.round);
+        if (!coarse) continue;
+        SCOPED_TRACE("coarse");
+        check(*coarse, c.size);
+        EXPECT_EQ(coarse->name, mesh->name);
+        EXPECT_LE(coarse->vertexCount() * 2, mesh->vertexCount());
+        EXPECT_EQ(Mesh::CoarseVersion(coarse), nullptr);
     }
+    // Only the shared built-ins have one: an edited copy of a sphere is drawn as it is.
+    const auto copy = std::make_shared<Mesh>(*Mesh::Primitive(PrimitiveType::Sphere));
+    EXPECT_EQ(Mesh::CoarseVersion(copy.get()), nullptr);
+    EXPECT_EQ(Mesh::CoarseVersion(nullptr), nullptr);
     // The quad faces a default camera looking down +Z.
     EXPECT_EQ(Mesh::Primitive(PrimitiveType::Quad)->normals.front(), Vector3::back);
 }
