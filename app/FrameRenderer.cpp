@@ -42,11 +42,12 @@ void FrameRenderer::Draw(int width, int height, float frameSeconds) {
         const float ms = s.smoothedSeconds * 1000.0f;
         std::snprintf(line, sizeof line,
                       "%.1f ms (%.0f fps)\ndraw calls %d\nobjects %d (culled %d)\nfigure parts %d, wheels %d\n"
-                      "shadow casters %d (%d draws)\nUI items %d",
+                      "shadow casters %d (%d draws)\ntriangles %ld (shadow %ld)\nUI items %d",
                       ms, ms > 0.0f ? 1000.0f / ms : 0.0f, stats_.drawCalls, stats_.objects, stats_.culled,
-                      stats_.figureParts, stats_.wheels, stats_.shadowCasters, stats_.shadowDraws, stats_.uiItems);
+                      stats_.figureParts, stats_.wheels, stats_.shadowCasters, stats_.shadowDraws, stats_.triangles,
+                      stats_.shadowTriangles, stats_.uiItems);
         const float size = 16.0f;
-        s.ui.AddRect({8.0f, static_cast<float>(height) - 8.0f - 7.0f * size * 1.2f, 15.0f * size, 7.0f * size * 1.2f},
+        s.ui.AddRect({8.0f, static_cast<float>(height) - 8.0f - 8.0f * size * 1.2f, 15.0f * size, 8.0f * size * 1.2f},
                      engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
         s.ui.AddText(line, 16.0f, static_cast<float>(height) - 14.0f, size, engine::Color(0.6f, 1.0f, 0.6f, 1.0f));
     }

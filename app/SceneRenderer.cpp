@@ -427,8 +427,8 @@ struct SceneRenderer::Impl {
             if (d.layer >= 0 && d.layer < 32 && (cam.cullingMask & (1 << d.layer)) == 0) continue;
             if ((sun->cullingMask & (1 << (d.layer & 31))) == 0) continue;
             const engine::Material* m = d.material ? d.material : &defaultMaterial;
-            if (IsTransparent(*m) || !light.Reaches(d.renderer->bounds())) continue;
-            const engine::Bounds b = d.renderer->bounds();
+            const engine::Bounds& b = d.bounds;
+            if (IsTransparent(*m) || !light.Reaches(b)) continue;
             const float texels = b.extents.magnitude() / (2.0f * light.radius) * static_cast<float>(f.quality.shadowResolution);
             if (GpuMesh* g = Upload(d, MeshAtSize(d, texels))) casters.push_back({g, MakeInstance(d.localToWorld, Color::white)});
         }
@@ -512,7 +512,7 @@ struct SceneRenderer::Impl {
             float pixels = kCoarseBelowPixels;
             float depth = Vector3::Distance(d.localToWorld.GetPosition(), view.position);
             if (d.renderer) {
-                const engine::Bounds b = d.renderer->bounds();
+                const engine::Bounds& b = d.bounds;
                 if (!cam.CanSee(b, layer)) {
                     ++stats.culled;
                     continue;

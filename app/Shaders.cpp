@@ -2,20 +2,21 @@
 
 namespace app::shaders {
 
-// Shared by the lit and the effect shaders.
+// Shared by the lit and the effect shaders. Each mode's maths sits in a loop run once or not at all, not in an
+// `if`: the software rasteriser would work out every mode for every pixel (see ONLY_WHERE below).
 #define FOG_GLSL                                                                      \
     "uniform int uFogMode;\n"                                                         \
     "uniform vec3 uFogParams;\n" /* density, start, end */                            \
     "uniform vec3 uFogColor;\n"                                                       \
     "float fogFactor(float d) {\n"                                                    \
-    "  if (uFogMode == 1) {\n"                                                        \
+    "  float f = 1.0;\n"                                                              \
+    "  for (int i = uFogMode == 1 ? 0 : 1; i < 1; ++i) {\n"                           \
     "    float span = uFogParams.z - uFogParams.y;\n"                                 \
-    "    if (span <= 0.0) return d >= uFogParams.z ? 0.0 : 1.0;\n"                    \
-    "    return clamp((uFogParams.z - d) / span, 0.0, 1.0);\n"                        \
+    "    f = span <= 0.0 ? (d >= uFogParams.z ? 0.0 : 1.0) : clamp((uFogParams.z - d) / span, 0.0, 1.0);\n" \
     "  }\n"                                                                           \
-    "  if (uFogMode == 2) return clamp(exp(-uFogParams.x * d), 0.0, 1.0);\n"          \
-    "  if (uFogMode == 3) { float k = uFogParams.x * d; return clamp(exp(-k * k), 0.0, 1.0); }\n" \
-    "  return 1.0;\n"                                                                 \
+    "  for (int i = uFogMode == 2 ? 0 : 1; i < 1; ++i) f = clamp(exp(-uFogParams.x * d), 0.0, 1.0);\n" \
+    "  for (int i = uFogMode == 3 ? 0 : 1; i < 1; ++i) { float k = uFogParams.x * d; f = clamp(exp(-k * k), 0.0, 1.0); }\n" \
+    "  return f;\n"                                                                   \
     "}\n"
 
 const char* const kMeshVertex = R"(#version 330 core

@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
@@ -78,6 +79,7 @@ RenderFrame RenderWorld::Collect() const {
             if (!draw.mesh) continue;
             draw.material = mr->sharedMaterial().get();
             draw.localToWorld = mr->localToWorldMatrix();
+            draw.bounds = Renderer::TransformBounds(draw.mesh->bounds(), draw.localToWorld);
             draw.layer = mr->gameObject().layer();
             frame.meshes.push_back(draw);
         } else if (const auto* line = ComponentCast<const LineRenderer>(r)) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameList.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
@@ -32,6 +33,7 @@ struct MeshDraw {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;  // null: the window's default
     Matrix4x4 localToWorld;
+    Bounds bounds;  // in the world, as the renderer's bounds(): worked out once a frame for every pass
     int layer = 0;
 };
 

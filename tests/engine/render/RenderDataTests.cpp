@@ -215,6 +215,16 @@ TEST(RenderWorldTest, CollectFollowsRenderersSwitchedOffAndOnInCreationOrder) {
     parent->SetActive(true);
     a->GetComponent<MeshRenderer>()->SetEnabled(true);
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
+    // The bounds a frame carries are the renderer's own, under a moved, turned and scaled parent too.
+    parent->transform().SetPosition(Vector3(3, -1, 7));
+    parent->transform().SetRotation(Quaternion::Euler(20, 45, 10));
+    parent->transform().SetLocalScale(Vector3(2, 1, 0.5f));
+    b->transform().SetLocalPosition(Vector3(1, 2, 0));
+    for (const MeshDraw& d : RenderWorld::Get().Collect().meshes) {
+        const Bounds expected = d.renderer->bounds();
+        EXPECT_LT(Vector3::Distance(d.bounds.center, expected.center), 1e-4f) << d.renderer->name();
+        EXPECT_LT(Vector3::Distance(d.bounds.extents, expected.extents), 1e-4f) << d.renderer->name();
+    }
     DestroyImmediate(c->GetComponent<MeshRenderer>());
     Destroy(a);
     world.StepFrames(1);
