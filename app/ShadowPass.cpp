@@ -62,7 +62,9 @@ bool ShadowPass::Begin(int resolution, const LightView& view) {
         if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
         texture_ = gl::MakeTexture();
         glBindTexture(GL_TEXTURE_2D, texture_.get());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+        // 16 bits: half the memory each of the receivers' look-ups reads, and its step (a 65536th of the depth
+        // span) is far below the bias of a texel and a half.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                      nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
