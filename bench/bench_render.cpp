@@ -159,6 +159,7 @@ void RenderFrames(benchmark::State& state, const char* name, Build&& build, bool
         state.counters["figure_parts"] = renderer.stats().figureParts;
         state.counters["wheels"] = renderer.stats().wheels;
         state.counters["shadow_casters"] = renderer.stats().shadowCasters;
+        state.counters["shadow_draws"] = renderer.stats().shadowDraws;
         state.counters["quality_level"] = QualitySettings::GetQualityLevel();
         state.counters["LP_NUM_THREADS"] = RasteriserThreads();
         state.counters["width"] = window->width();
