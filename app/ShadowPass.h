@@ -8,7 +8,8 @@
 //   moves instead of crawling.
 // - Casters are the opaque meshes whose renderer casts shadows (ShadowCastingMode not Off) and whose bounds
 //   reach the square; culling is off in the depth pass so open and closed meshes both cast.
-// - The receiving side samples it 4 times (hardware-compared, bilinear), with a slope-scaled bias.
+// - The receiving side samples it 4 times (hardware-compared, bilinear), with a slope-scaled bias, on faces
+//   turned towards the sun and inside the map only.
 #include <epoxy/gl.h>
 
 #include "app/GlHandle.h"
