@@ -1,6 +1,7 @@
 #include "platform/traffic/TrafficDriver.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -20,6 +21,10 @@ bool IsUnder(const engine::Transform* t, const engine::Transform& root) {
         if (t == &root) return true;
     return false;
 }
+
+// Slower than this a car is standing, not crossing; headings closer than this (cosine) run alongside or against.
+constexpr float kCrossingSpeed = 0.1f;
+constexpr float kAlongside = 0.8f;
 
 int PickNext(const TrafficLanes& lanes, int node) {
     const auto& next = lanes.next[static_cast<std::size_t>(node)];
@@ -100,8 +105,12 @@ bool TrafficDriver::CrossingTaken(const engine::Vector3& at) const {
         while (root->parent()) root = root->parent();
         if (root->gameObject().CompareTag(kCarTag)) {
             // Only a car nearer to it heading elsewhere holds us (so two never wait on each other); one ahead on our lane is handled by the look-ahead.
+            // It must be on its way across our heading: one standing in the next lane (behind a parked car, say)
+            // would hold us for good, and one driving alongside crosses nothing.
             if (auto* other = root->gameObject().GetComponent<TrafficDriver>())
                 if (other != this && other->isActiveAndEnabled() && other->targetNode != targetNode &&
+                    other->speed > kCrossingSpeed &&
+                    std::fabs(engine::Vector3::Dot(root->forward(), transform().forward())) < kAlongside &&
                     (root->position() - at).sqrMagnitude() < (transform().position() - at).sqrMagnitude())
                     return true;
         }

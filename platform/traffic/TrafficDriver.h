@@ -4,8 +4,8 @@
 // yields at a waypoint another car is crossing. A car the player takes disables it (the car's list of
 // components to switch off while driven) and so leaves the traffic.
 // Choices: the look-ahead is a horizontal ray at bumper height that skips triggers and the car's own colliders,
-// cast every `senseInterval`; the yield waits while another traffic car stands within `yieldRadius` of the next
-// waypoint. While it drives, the car's body is kinematic (moved by its transform); the player's drive code
+// cast every `senseInterval`; the yield waits while another traffic car, nearer to the next waypoint and within
+// `yieldRadius` of it, drives across our heading (a standing car, or one alongside or oncoming, holds nothing). While it drives, the car's body is kinematic (moved by its transform); the player's drive code
 // frees it again.
 #include <memory>
 
