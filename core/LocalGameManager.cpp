@@ -125,6 +125,8 @@ void LocalGameManager::Start() {
     }
     if (HelperFunctionsTQ::AdShownOnIntroScene()) HelperFunctionsTQ::SetCanShowAdOnGameplayStart();
     if (!trafficContainer) trafficContainer = engine::GameObject::Find("TrafficCarsContainer");
+    if (selectedMode == CurrentMode::CAREER && engine::PlayerPrefs::GetInt(TutorialManager::kDonePref, 0) == 1)
+        AfterTutorialTransformation();
 }
 
 void LocalGameManager::Update() {

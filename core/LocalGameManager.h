@@ -15,6 +15,8 @@
 // - A navigation area the mesh does not know gives mask 0 (the mesh logs it).
 // - The heal goes to the active-player manager's heal of the current player (skipped without a manager); the kit
 //   character's reset-on-death heal is not called until the kit stand-in carries it.
+// - A career level started once the mini tutorials are done ("Tu" 1) starts its level-mission chain 2 s in, as
+//   the end of those tutorials does: they play once per install, so without this no later level had a mission.
 #include <functional>
 #include <memory>
 #include <string>

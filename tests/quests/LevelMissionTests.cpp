@@ -22,6 +22,7 @@
 #include "quests/MissionManager.h"
 #include "quests/SemiMission.h"
 #include "quests/TimeScript.h"
+#include "tutorials/TutorialManager.h"
 #include "tests/engine/testing/World.h"
 
 namespace {
@@ -45,9 +46,10 @@ struct MissionScene {
     MissionManager* slot = nullptr;
     std::vector<SemiMission*> levels;
 
-    void Build(int points, int levelCount = 2) {
+    void Build(int points, int levelCount = 2, CurrentMode mode = CurrentMode::CAREER) {
         global = GameObject::Create("GlobalGameManager")->AddComponent<GlobalGameManager>();
         global->testing = false;
+        global->currentGameMode = mode;
         local = GameObject::Create("LocalGameManager")->AddComponent<LocalGameManager>();
         container = GameObject::Create("EnemyContainer")->AddComponent<EnemyContainer>();
         container->enemies.push_back({"Gangster", [](GameObject& root) { root.AddComponent<Enemy>(); }});
@@ -132,6 +134,30 @@ TEST_F(LevelMissionTest, AKillPaysFiveHundredAndTheMissionCompletesThroughTheCha
     EXPECT_EQ(Logged("Mission Completed"), 1);
     mission->OnCompleteCurrentMission();
     EXPECT_EQ(Logged("No Mission Defined"), 1) << "the callback runs once";
+}
+
+// The end of the mini tutorials starts the chain, but they play once per install: a career level played after
+// them starts its mission itself, 2 s in; free play never does.
+TEST(LevelMissionStartTest, ACareerLevelAfterTheMiniTutorialsStartsItsMissionTwoSecondsIn) {
+    struct Case {
+        CurrentMode mode;
+        int tutorialDone;
+        bool starts;
+    };
+    const Case cases[] = {{CurrentMode::CAREER, 1, true}, {CurrentMode::CAREER, 0, false}, {CurrentMode::OPENWORLD, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "career " << (c.mode == CurrentMode::CAREER) << ", tutorials done " << c.tutorialDone);
+        engine::testing::World world;
+        engine::PlayerPrefs::SetInt(TutorialManager::kDonePref, c.tutorialDone);
+        MissionScene scene;
+        scene.Build(5, 2, c.mode);
+        world.AdvanceSeconds(1.5f);
+        EXPECT_FALSE(scene.chain->hasMission) << "not before 2 s";
+        world.AdvanceSeconds(1.0f);
+        EXPECT_EQ(scene.chain->hasMission, c.starts);
+        EXPECT_EQ(scene.running() && scene.running()->isActive, c.starts);
+        EXPECT_EQ(scene.container->GetSpawnedEnemies().size(), c.starts ? 5u : 0u);
+    }
 }
 
 TEST_F(LevelMissionTest, ABusyChainOnlyUpdatesItsTimeStamp) {
