@@ -54,6 +54,7 @@
 #include "hero/CharacterInput.h"
 #include "hero/KeepPlayerGrounded.h"
 #include "hero/PlayerManager.h"
+#include "platform/traffic/TrafficSpawner.h"
 #include "hero/TaviroCamera.h"
 #include "hero/TaviroController.h"
 #include "engine/core/GameObject.h"
@@ -84,7 +85,7 @@ void BuildCity() {
     GameObject& environment = Place("Environment");
     const Vector3 home = environment.GetComponent<CityMap>()->layout.landmarks.home.position;
     GameObject& pedestrians = Place("PedestriansContainer");
-    Place("TrafficCarsContainer");
+    GameObject& trafficSwitch = Place("TrafficCarsContainer");
 
     // Four hero models; the stored choice plays and everything below is wired to it.
     const hero::PlacedHeroModels models = hero::PlaceHeroModels(camera, home);
@@ -225,7 +226,8 @@ void BuildCity() {
                                                                   Quaternion::Euler(0.0f, spot->yaw, 0.0f));
     // Street life: traffic and pooled pedestrians kept round the camera, barrels and props on the street points.
     WireTraffic(camera, player.transform(), layout, TrafficSettings::Load(), pedestrians.transform(),
-                playerManager.GetComponent<PlayerManager>());
+                playerManager.GetComponent<PlayerManager>())
+        .trafficSwitch = &trafficSwitch;
     PlaceStreetProps(environment.transform());
     // The police: the wanted level with its wiring and the HUD's star row, a chase point on every player, and
     // the pedestrians of the sidewalk graphs with their crossings.
@@ -254,7 +256,7 @@ void BuildCity() {
     Transform* pauseManager = hud.transform().Find("GamePlayManager");
     quests::PlaceSideQuests(openWorldMode, layout, home, layout.landmarks.home.yaw,
                             {&player, &camera, &gameplay, &quest, &vehicleHud,
-                             pauseManager ? &pauseManager->gameObject() : nullptr, &environment});
+                             pauseManager ? &pauseManager->gameObject() : nullptr, &environment, &trafficSwitch});
     quests::PlaceLevelMissions(careerMode, layout, home, gameplay, &playerManager);
 
     // The quest rewards, the route line, the general dialogue and the maps.

@@ -264,6 +264,8 @@ void PlaceSideQuests(GameObject& openWorldMode, const city::CityLayout& layout, 
     if (w.gamePlayManager)
         if (auto* gameplay = w.gamePlayManager->GetComponent<GamePlayManager>()) {
             gameplay->PlayerNewPos = &newPos;
+            // The intro clears the street of traffic when it moves the player to the car.
+            if (w.traffic) gameplay->EnvCars = w.traffic;
             if (!gameplay->playerTransform && w.hero) gameplay->playerTransform = &w.hero->transform();
         }
     for (auto* trigger : intro.GetComponentsInChildren<IntroQuestCheckpoint>(true))

@@ -40,6 +40,7 @@ struct SideQuestWiring {
     engine::GameObject* vehicleHud = nullptr;     // the car HUD (speed text, get-out button)
     engine::GameObject* gamePlayManager = nullptr;
     engine::GameObject* environment = nullptr;    // holds the harbour water
+    engine::GameObject* traffic = nullptr;        // the traffic's switch, which the intro turns off
 };
 
 void PlaceSideQuests(engine::GameObject& openWorldMode, const city::CityLayout& layout, engine::Vector3 home,

@@ -88,6 +88,15 @@ int TrafficSpawner::LiveCars() const {
 }
 
 void TrafficSpawner::MaintainCars() {
+    if (trafficSwitch && !trafficSwitch->activeInHierarchy()) {
+        for (const auto& ref : cars_)
+            if (engine::GameObject* car = ref.get(); car && car->activeInHierarchy() && !Taken(*car)) {
+                car->SetActive(false);
+                parked_.push_back(ref);
+            }
+        cars_.clear();
+        return;
+    }
     const engine::Vector3 centre = transform().position();
     std::erase_if(cars_, [&](const engine::Ref<engine::GameObject>& ref) {
         engine::GameObject* car = ref.get();

@@ -5,6 +5,8 @@
 // Choices:
 // - A car whose driving component was switched off (the player took it) leaves the traffic for good; a car
 //   whose object went inactive without the spawner (a wreck) is forgotten, not reused.
+// - While `trafficSwitch` (the scene's traffic object, switched off for cut-scenes and the intro) is inactive,
+//   every car it placed is put away and none is placed; cars the player took stay.
 // - Cars are placed a few per tick (`carsPerTick`) so a fresh scene fills up over its first seconds.
 // - A missing health pickup template spawns nothing; the kill count still restarts.
 // - Street enemies are copies of `enemyTemplates`, placed like pedestrians but out of view and no nearer than
@@ -39,6 +41,8 @@ public:
     float carInterval = 0.25f;
     int carsPerTick = 8;
     engine::Ref<engine::Camera> viewCamera;  // the camera whose view a new car must be out of
+    // The scene's switch for the traffic: while it is inactive every car is put away and none is placed.
+    engine::Ref<engine::GameObject> trafficSwitch;
 
     // --- pedestrians ---
     std::vector<engine::Ref<engine::GameObject>> pedestrianPool;
