@@ -48,7 +48,10 @@ void HelicopterEntry::OnTriggerExit(engine::Collider& other) {
 }
 
 void MostWantedQuestTrigger::OnEnable() {
-    if (engine::PlayerPrefs::GetInt(QuestsManager::kCopQuestCompletedPref) == 1) gameObject().SetActive(false);
+    // Like the other side-quest starts it waits for the intro, whose meeting point may stand beside it.
+    if (engine::PlayerPrefs::GetInt(QuestsManager::kCopQuestCompletedPref) == 1 ||
+        engine::PlayerPrefs::GetInt(QuestsManager::kIntroCompletedPref) == 0)
+        gameObject().SetActive(false);
 }
 
 void MostWantedQuestTrigger::OnTriggerEnter(engine::Collider& other) {

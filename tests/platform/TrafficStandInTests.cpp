@@ -1,5 +1,6 @@
 // The traffic package stand-in: the spawner holds its count of cars inside its ring and puts away those
-// beyond it, a car driving its lane stops behind what stands in front, and a car the player takes leaves it.
+// beyond it (and all of them while the scene switches the traffic off), a car driving its lane stops behind
+// what stands in front and yields only to a car crossing its way, and a car the player takes leaves it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -79,6 +80,26 @@ TEST_F(TrafficStandInTest, TheSpawnerHoldsItsCountInsideTheRingAsItMoves) {
     EXPECT_EQ(static_cast<int>(FindObjectsOfType<traffic::TrafficDriver>(true).size()), 6) << "put-away cars are reused";
 }
 
+TEST_F(TrafficStandInTest, TheSceneSwitchPutsTheTrafficAwayAndBringsItBack) {
+    GameObject* traffic = GameObject::Create("TrafficCarsContainer");
+    spawner->trafficSwitch = traffic;
+    world.AdvanceSeconds(2.0f);
+    ASSERT_EQ(spawner->LiveCars(), 6);
+    GameObject* taken = spawner->cars().front().get();
+    taken->GetComponent<traffic::TrafficDriver>()->SetEnabled(false);  // the player's car now
+
+    traffic->SetActive(false);
+    world.AdvanceSeconds(2.0f);
+    EXPECT_EQ(spawner->LiveCars(), 0);
+    EXPECT_EQ(static_cast<int>(FindObjectsOfType<traffic::TrafficDriver>().size()), 1) << "only the taken car stays";
+    EXPECT_TRUE(taken->activeSelf());
+
+    traffic->SetActive(true);
+    world.AdvanceSeconds(2.0f);
+    EXPECT_EQ(spawner->LiveCars(), 6);
+    EXPECT_EQ(static_cast<int>(FindObjectsOfType<traffic::TrafficDriver>(true).size()), 7) << "the put-away cars come back";
+}
+
 TEST_F(TrafficStandInTest, ACarStopsBehindWhatStandsInFrontAndDrivesOnOnceItGoes) {
     spawner->maxCars = 0;
     GameObject* car = Instantiate(CarPrefab());
@@ -96,6 +117,56 @@ TEST_F(TrafficStandInTest, ACarStopsBehindWhatStandsInFrontAndDrivesOnOnceItGoes
     DestroyImmediate(blocker);
     world.AdvanceSeconds(3.0f);
     EXPECT_GT(car->transform().position().x, 62.0f);
+}
+
+// Two lanes one way along +x, 3 m apart (the kerb lane at z 3), and a road across them along +z at x 50.
+std::shared_ptr<traffic::TrafficLanes> TwoLanesAndACrossing() {
+    auto lanes = std::make_shared<traffic::TrafficLanes>();
+    auto line = [&](Vector3 from, Vector3 step, int count) {
+        const int first = static_cast<int>(lanes->nodes.size());
+        for (int i = 0; i < count; ++i) {
+            lanes->nodes.push_back(from + step * static_cast<float>(i));
+            lanes->next.push_back(i + 1 < count ? std::vector<int>{first + i + 1} : std::vector<int>{});
+        }
+        return first;
+    };
+    line({0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, 12);   // 0..11, node 5 at x 50
+    line({0.0f, 0.0f, 3.0f}, {10.0f, 0.0f, 0.0f}, 12);   // 12..23, node 17 at x 50
+    line({50.0f, 0.0f, -25.0f}, {0.0f, 0.0f, 10.0f}, 6); // 24..29, node 26 at z -5
+    return lanes;
+}
+
+// Only a car driving across the waypoint ahead holds a car there. One standing in the next lane (behind a car
+// parked at the kerb) never moves, so it must not: it held the whole road for good.
+TEST_F(TrafficStandInTest, OnlyACarDrivingAcrossTheWaypointAheadHoldsACar) {
+    spawner->maxCars = 0;
+    const auto lanes = TwoLanesAndACrossing();
+    auto drive = [&](int node, float speed) {
+        auto* d = Instantiate(CarPrefab())->GetComponent<traffic::TrafficDriver>();
+        d->lanes = lanes;
+        d->PlaceOn(node);
+        d->speed = speed;
+        return d;
+    };
+    GameObject* parked = GameObject::Create("ParkedAtTheKerb");
+    parked->transform().SetPosition({54.0f, 1.0f, 3.0f});
+    parked->AddComponent<BoxCollider>()->SetSize({4.0f, 2.0f, 2.0f});
+    traffic::TrafficDriver* stuck = drive(17, 0.0f);  // beside node 5, 2 m behind the parked car
+    traffic::TrafficDriver* car = drive(4, 9.0f);
+    world.AdvanceSeconds(6.0f);
+    EXPECT_NEAR(stuck->speed, 0.0f, 1e-3f) << "the kerb lane stays blocked";
+    EXPECT_GT(car->transform().position().x, 75.0f) << "the other lane drives past it";
+
+    DestroyImmediate(&stuck->gameObject());
+    DestroyImmediate(&car->gameObject());
+    traffic::TrafficDriver* crossing = drive(26, 9.0f);
+    car = drive(4, 9.0f);
+    world.AdvanceSeconds(0.4f);
+    EXPECT_TRUE(car->yielding) << "a car crossing the waypoint first holds it";
+    EXPECT_LT(car->transform().position().x, 48.0f);
+    world.AdvanceSeconds(3.0f);
+    EXPECT_GT(crossing->transform().position().z, 10.0f);
+    EXPECT_GT(car->transform().position().x, 52.0f) << "and lets it go once past";
 }
 
 TEST_F(TrafficStandInTest, ACarThePlayerTakesLeavesTheTrafficAndIsReplaced) {

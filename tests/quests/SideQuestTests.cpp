@@ -12,6 +12,7 @@
 #include "platform/analytics/AnalyticsLog.h"
 #include "platform/shooterkit/HelicopterController.h"
 #include "quests/DeathArea.h"
+#include "quests/MostWantedQuestTrigger.h"
 #include "quests/OW_Water.h"
 #include "services/ByteBrewHelper.h"
 #include "services/Zorvanta.h"
@@ -133,6 +134,34 @@ TEST_F(SideQuestTest, StartMarkerTakesOnlyAPlayerDrivingACar) {
     EXPECT_EQ(QuestsManager::CurrentLog, "CheckpointQ");
     EXPECT_FALSE(scene.AnyMarkerShown());
     EXPECT_LT(scene.carBody->velocity().magnitude(), 0.01f);
+}
+
+// The most-wanted start waits for the intro like the start markers, and is gone once its quest was completed.
+TEST_F(SideQuestTest, TheMostWantedStartWaitsForTheIntroAndStartsOnce) {
+    struct Case {
+        int introDone, copDone;
+        bool offered;
+    };
+    const Case cases[] = {{0, 0, false}, {1, 0, true}, {1, 1, false}};
+    GameObject* walker = GameObject::Create("Hero");
+    walker->SetTag("Player");
+    auto* feet = walker->AddComponent<engine::BoxCollider>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "intro " << c.introDone << ", cop quest " << c.copDone);
+        engine::PlayerPrefs::SetInt(QuestsManager::kIntroCompletedPref, c.introDone);
+        engine::PlayerPrefs::SetInt(QuestsManager::kCopQuestCompletedPref, c.copDone);
+        GameObject* start = GameObject::Create("MostWantedTrigger");
+        start->SetActive(false);
+        int starts = 0;
+        start->AddComponent<MostWantedQuestTrigger>()->TriggerEvent.AddListener([&starts] { ++starts; });
+        start->SetActive(true);
+        EXPECT_EQ(start->activeSelf(), c.offered);
+        if (!c.offered) continue;
+        start->GetComponent<MostWantedQuestTrigger>()->OnTriggerEnter(*feet);
+        EXPECT_EQ(starts, 1);
+        EXPECT_FALSE(start->activeSelf()) << "one start only";
+        EXPECT_FALSE(scene.AnyMarkerShown());
+    }
 }
 
 TEST_F(SideQuestTest, LeavingTheHelicopterFailsItsQuestOnlyWhileItRunsUnfinished) {
