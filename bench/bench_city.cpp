@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 
+#include "bench/FillStreetLife.h"
 #include "content/ContentRegistry.h"
 #include "content/city/CityGenerator.h"
 #include "content/city/CityMap.h"
@@ -84,21 +85,6 @@ void BM_BakeCached(benchmark::State& state) {
     MeshCounters(state);
 }
 BENCHMARK(BM_BakeCached)->Iterations(5)->Unit(benchmark::kMillisecond);
-
-// The spawner fills the streets over a minute of play; the bench places everything at once.
-void FillStreetLife(testing::World& world) {
-    auto* spawner = FindObjectOfType<traffic::TrafficSpawner>();
-    if (!spawner) return;
-    for (int i = 0; i < 100 && spawner->LiveCars() < spawner->maxCars; ++i) spawner->MaintainCars();
-    for (int round = 0; round < 40; ++round)
-        for (const auto& human : spawner->pedestrianPool)
-            if (human && !human->activeSelf()) spawner->CeateAIHuman(*human, false);
-    for (int i = 0; i < 400 && traffic::TrafficManager::instance &&
-                    traffic::TrafficManager::instance->liveEnemies < spawner->maxEnemies;
-         ++i)
-        spawner->SpawnStreetEnemy();
-    world.StepFrames(1);
-}
 
 void BM_CityFrame(benchmark::State& state) {
     testing::World world;

@@ -1,5 +1,6 @@
-// How the headless city frame grows with the city. Each run loads "OpenWorld 1" as the game does, times its
-// frame as built, then grows it and times again in the same process:
+// How the headless city frame grows with the city. Each run loads "OpenWorld 1" as the game does, fills its
+// streets at once (the spawner would take most of a minute, and a frame timed while they fill grows with the
+// traffic, not with what is added), times its frame as built, then grows it and times again in the same process:
 //  - BM_StaticBuildings/N: N static buildings in all (collider, renderer, nav source, like the city's);
 //    ratio = frame with N / frame as built. Static objects should cost next to nothing per frame.
 //  - BM_MovingObjects/N: N moving objects, half driven bodies and half walking agents;
@@ -10,8 +11,10 @@
 #include <chrono>
 #include <iterator>
 #include <cmath>
+#include <ctime>
 #include <string>
 
+#include "bench/FillStreetLife.h"
 #include "content/ContentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,7 +29,17 @@
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
+// The frames are timed in this thread's CPU time: on the shared machine wall clock also counts the time the
+// thread waits for a core.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return time_point(duration(static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec));
+    }
+};
 constexpr int kFramesPerSample = 120;
 
 // Drives its body round a small circle, so it never sleeps.
@@ -56,6 +69,7 @@ public:
 void LoadCity(testing::World& world) {
     content::ContentRegistry::RegisterAll();
     world.LoadScene("OpenWorld 1");
+    FillStreetLife(world);
     world.StepFrames(30);
 }
 
