@@ -298,6 +298,7 @@ void PhysicsWorld::DeliverContacts() {
     auto& impl = *impl_;
     impl.foundCount = 0;
     impl.foundOrder.clear();
+    impl.foundManifolds.clear();
     // Nobody to tell and nothing touching to end: the manifolds need not be read.
     if (MonoBehaviour::awokenCollisionListeners() == 0 && impl.contacts.empty()) return;
     btDispatcher& dispatcher = *impl.dispatcher;
@@ -332,26 +333,21 @@ void PhysicsWorld::DeliverContacts() {
         f.forA.relativeVelocity_ = VelocityOf(*b) - VelocityOf(*a);
         f.forB.relativeVelocity_ = -f.forA.relativeVelocity_;
         impl.foundOrder.push_back({f.key, index});
+        if (a != b) impl.foundManifolds.push_back({m, index, a, b});
     }
     // A body of several colliders may meet another in more than one manifold: one pair, the first one's order.
     SortUnique(impl.foundOrder);
     // Points go to the pair's entry, seen from the collider stored first whichever body Bullet put first.
-    for (int i = 0; i < manifolds; ++i) {
-        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        const int n = m->getNumContacts();
-        if (n == 0) continue;
-        const btManifoldPoint& first = m->getContactPoint(0);
-        Collider* a = ResolveCollider(m->getBody0(), first.m_index0);
-        Collider* b = ResolveCollider(m->getBody1(), first.m_index1);
-        if (!a || !b || a == b) continue;
-        const Key key = KeyOf(*a, *b);
+    for (const PhysicsWorldImpl::FoundManifold& fm : impl.foundManifolds) {
+        const Key& key = impl.found[fm.found].key;
         auto it = std::lower_bound(impl.foundOrder.begin(), impl.foundOrder.end(), key,
                                    [](const auto& e, const Key& k) { return e.first < k; });
-        if (it == impl.foundOrder.end() || it->first != key) continue;
         PhysicsWorldImpl::FoundContact& f = impl.found[it->second];
-        const bool swapped = f.a.get() != a;
-        Collider* thisA = swapped ? b : a;
-        Collider* thisB = swapped ? a : b;
+        const bool swapped = f.a.get() != fm.a;
+        Collider* thisA = swapped ? fm.b : fm.a;
+        Collider* thisB = swapped ? fm.a : fm.b;
+        const btPersistentManifold* m = fm.manifold;
+        const int n = m->getNumContacts();
         for (int p = 0; p < n; ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (pt.getDistance() > 0.01f) continue;

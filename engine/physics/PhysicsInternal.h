@@ -113,6 +113,15 @@ struct PhysicsWorldImpl {
     std::vector<FoundContact> found;  // the first foundCount entries are this step's
     std::size_t foundCount = 0;
     std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, std::size_t>> foundOrder;
+    // The touching manifolds kept by the contact pass, with their pair's entry in `found` and the collider on
+    // Bullet's first and second body, so the points are read without resolving the colliders again.
+    struct FoundManifold {
+        const btPersistentManifold* manifold = nullptr;
+        std::size_t found = 0;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+    };
+    std::vector<FoundManifold> foundManifolds;
     std::vector<TrackedPair> foundTriggers;
     std::vector<Collider*> probeHits;
     struct PairEvent {
