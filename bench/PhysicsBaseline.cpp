@@ -42,13 +42,17 @@ struct NotMeRay : btCollisionWorld::ClosestRayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != me; }
 };
 
-// Skips the capsule itself and surfaces it moves away from, as a controller must to slide along walls.
+// Skips the capsule itself, trigger zones and surfaces it moves away from, as a controller must to slide along walls.
 struct NotMeSweep : btCollisionWorld::ClosestConvexResultCallback {
     const btCollisionObject* me;
     btVector3 direction;
     NotMeSweep(const btVector3& a, const btVector3& b, const btCollisionObject* self)
         : ClosestConvexResultCallback(a, b), me(self), direction((b - a).normalized()) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != me; }
+    // Trigger zones are walked through, as the layer's controller does.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != me && !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const btVector3 n = normalInWorldSpace
                                 ? r.m_hitNormalLocal

@@ -26,7 +26,12 @@ struct CapsuleSweep : btCollisionWorld::ClosestConvexResultCallback {
     CapsuleSweep(const Collider* s, const PhysicsWorld* w, const btVector3& from, const btVector3& to)
         : ClosestConvexResultCallback(from, to), self(s), selfObject(s->state().object.get()), world(w),
           direction((to - from).normalized()) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != selfObject; }
+    // A trigger that stands alone is passed over before its shape is swept; a trigger part of a body is only
+    // known from the hit.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != selfObject && !TriggerOf(*o);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         const Collider* c = ResolveCollider(r.m_hitCollisionObject, child);

@@ -36,6 +36,45 @@ TEST_F(ControllerTest, StandsOnTheFloorGrounded) {
     EXPECT_EQ(cc->collisionFlags(), CollidedBelow);
 }
 
+// Trigger zones are walked through whether they stand alone or ride on a body; a solid wall in the same
+// place stops the walk.
+TEST_F(ControllerTest, WalksThroughTriggerZonesButNotWalls) {
+    struct Case {
+        const char* name;
+        GameObject* (*place)();
+        bool passes;
+    };
+    const Case cases[] = {
+        {"a zone standing alone", [] { return Trigger("Zone", {0, 1, 3}, {6, 2, 1}); }, true},
+        {"a zone on a body",
+         [] {
+             GameObject* body = GameObject::Create("Carrier");
+             body->transform().SetPosition({0, 1, 3});
+             body->AddComponent<Rigidbody>()->SetIsKinematic(true);
+             GameObject* zone = GameObject::Create("Zone", &body->transform());
+             auto* box = zone->AddComponent<BoxCollider>();
+             box->SetSize({6, 2, 1});
+             box->SetIsTrigger(true);
+             return body;
+         },
+         true},
+        {"a wall", [] { return Box("Wall", {0, 1, 3}, {6, 2, 1}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* obstacle = c.place();
+        cc->transform().SetPosition({0, 1.1f, 0});
+        Steps(1);
+        Settle();
+        Walk({0, 0, 0.1f}, 60);
+        if (c.passes)
+            EXPECT_GT(cc->transform().position().z, 5.5f);
+        else
+            EXPECT_LT(cc->transform().position().z, 2.0f);
+        DestroyImmediate(obstacle);
+    }
+}
+
 TEST_F(ControllerTest, ClimbsStepsUpToStepOffsetOnly) {
     struct Case {
         float stepHeight;
