@@ -73,16 +73,16 @@ void LoadCity(testing::World& world) {
     world.StepFrames(30);
 }
 
-// Microseconds per frame: the median of three samples of frames.
+// Microseconds per frame: the median of five samples of frames.
 double TimeFrames(testing::World& world) {
-    double samples[3];
+    double samples[5];
     for (double& s : samples) {
         const auto t0 = Clock::now();
         world.StepFrames(kFramesPerSample);
         s = std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / kFramesPerSample;
     }
     std::sort(std::begin(samples), std::end(samples));
-    return samples[1];
+    return samples[2];
 }
 
 int CountBuildings() { return static_cast<int>(GameObject::FindGameObjectsWithTag("Buildings").size()); }
