@@ -7,6 +7,7 @@
 #include "content/city/CityLayout.h"
 #include "content/city/KerbSpots.h"
 #include "content/kit/UiKit.h"
+#include "content/quests/LevelMissionCleared.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/MeshRenderer.h"
@@ -108,6 +109,7 @@ void PlaceLevelMissions(GameObject& careerMode, const city::CityLayout& layout, 
             }
             mission->drug = props;
         }
+        levelGo->AddComponent<LevelMissionCleared>()->mission = mission;
         slot->semiMission.emplace_back(mission);
     }
 

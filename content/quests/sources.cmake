@@ -11,6 +11,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HeadQuartersEntrance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadQuartersEntrance.h
   ${CMAKE_CURRENT_LIST_DIR}/HeadQuartersPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelMissionCleared.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelMissionCleared.h
   ${CMAKE_CURRENT_LIST_DIR}/LevelMissions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelMissions.h
   ${CMAKE_CURRENT_LIST_DIR}/MapBrowserPrefabs.cpp
