@@ -117,8 +117,9 @@ TEST_F(ModelLookTest, CityFromTheStreetHasSkyAboveTheStreet) {
     const Picture p = Shot("OpenWorld 1", 60);
     ASSERT_TRUE(p.ok());
     EXPECT_GT(p.Colours(), 200u);
-    // Between the HUD's controls: open sky left of the score, the street right of the hero's feet.
-    const Vector3 sky = p.MeanColour(420, 130, 600, 220), street = p.MeanColour(680, 560, 780, 640);
+    // The strip along the top edge between the HUD's top row and the buildings on the right is sky: banners and
+    // pop-ups open lower down, and trees by the start reach no higher. The street is right of the hero's feet.
+    const Vector3 sky = p.MeanColour(540, 2, 740, 28), street = p.MeanColour(680, 560, 780, 640);
     EXPECT_GT(Vector3::Distance(sky, street), 40.0f) << "sky " << sky.z << " street " << street.z;
 }
 
