@@ -15,17 +15,13 @@
 #include "quests/MissionManager.h"
 #include "quests/SemiMission.h"
 #include "tests/engine/testing/World.h"
+#include "tests/engine/testing/LogLines.h"
 
 namespace {
 
 using engine::GameObject;
 
-int Logged(const std::string& fragment) {
-    int n = 0;
-    for (const auto& line : engine::Debug::Captured())
-        if (line.text.find(fragment) != std::string::npos) ++n;
-    return n;
-}
+using engine::testing::Logged;
 
 void Kill(GameObject& enemy) {
     auto* fighter = enemy.GetComponent<Enemy>();

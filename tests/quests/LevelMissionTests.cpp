@@ -24,17 +24,13 @@
 #include "quests/TimeScript.h"
 #include "tutorials/TutorialManager.h"
 #include "tests/engine/testing/World.h"
+#include "tests/engine/testing/LogLines.h"
 
 namespace {
 
 using engine::GameObject;
 
-int Logged(const std::string& fragment) {
-    int n = 0;
-    for (const auto& line : engine::Debug::Captured())
-        if (line.text.find(fragment) != std::string::npos) ++n;
-    return n;
-}
+using engine::testing::Logged;
 
 // A career scene's chain: one slot with a mission per level, an enemy container with one template, the scene
 // manager and the global manager.

@@ -30,6 +30,7 @@
 #include "quests/SpeedQuestObject.h"
 #include "services/FirebaseManager.h"
 #include "tests/engine/testing/World.h"
+#include "tests/engine/testing/LogLines.h"
 
 namespace side_test {
 
@@ -57,12 +58,7 @@ inline std::vector<std::string> ServiceEvents(const std::string& service) {
 }
 inline std::vector<std::string> FirebaseEvents() { return ServiceEvents("firebase"); }
 
-inline int Logged(const std::string& fragment) {
-    int n = 0;
-    for (const auto& line : engine::Debug::Captured())
-        if (line.text.find(fragment) != std::string::npos) ++n;
-    return n;
-}
+using engine::testing::Logged;
 
 struct SideQuestScene {
     QuestsManager* manager = nullptr;

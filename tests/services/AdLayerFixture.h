@@ -21,6 +21,7 @@
 #include "services/PlaceholderReader.h"
 #include "services/RVManager.h"
 #include "services/Zorvanta.h"
+#include "tests/engine/testing/LogLines.h"
 
 namespace adlayer {
 
@@ -29,14 +30,7 @@ using platform::ads::AdFormat;
 using platform::ads::Network;
 using Placement = Zorvanta::Placeholders;
 using namespace std::chrono_literals;
-
-
-inline int Logged(const std::string& fragment) {
-    int n = 0;
-    for (const auto& line : engine::Debug::Captured())
-        if (line.text.find(fragment) != std::string::npos) ++n;
-    return n;
-}
+using engine::testing::Logged;
 
 // Index of the first captured line holding `fragment`, or -1.
 inline int LineOf(const std::string& fragment) {

@@ -21,6 +21,7 @@
 #include "services/FirebaseManager.h"
 #include "services/KelAnalyticsManager.h"
 #include "tests/engine/testing/World.h"
+#include "tests/engine/testing/LogLines.h"
 
 namespace {
 
@@ -43,12 +44,7 @@ std::vector<json> Events(const std::string& service, const std::string& event) {
     return out;
 }
 
-int Logged(const std::string& fragment) {
-    int n = 0;
-    for (const auto& line : engine::Debug::Captured())
-        if (line.text.find(fragment) != std::string::npos) ++n;
-    return n;
-}
+using engine::testing::Logged;
 
 // --- the second service's remote values ------------------------------------------------------------------
 

@@ -28,18 +28,14 @@
 #include "services/RateUsOrientationManager.h"
 #include "services/UserConsentManager.h"
 #include "tests/engine/testing/World.h"
+#include "tests/engine/testing/LogLines.h"
 
 namespace {
 
 using engine::GameObject;
 using platform::Outcome;
 
-int Logged(const std::string& fragment) {
-    int n = 0;
-    for (const auto& line : engine::Debug::Captured())
-        if (line.text.find(fragment) != std::string::npos) ++n;
-    return n;
-}
+using engine::testing::Logged;
 
 int ByteBrewEvents(const std::string& name) {
     std::ifstream in(platform::AnalyticsLog::path());

@@ -19,6 +19,7 @@
 #include "services/Zorvanta.h"
 #include "services/Zorvanta_AppsFlyer.h"
 #include "tests/engine/testing/World.h"
+#include "tests/engine/testing/LogLines.h"
 
 namespace services_testing {
 
@@ -94,12 +95,7 @@ protected:
         while (ActiveScene() != name && engine::Time::unscaledTimeAsDouble() < end) world->StepFrames(1);
         return ActiveScene() == name ? engine::Time::unscaledTimeAsDouble() : -1.0;
     }
-    static int CountLogged(const std::string& fragment) {
-        int n = 0;
-        for (const auto& line : engine::Debug::Captured())
-            if (line.text.find(fragment) != std::string::npos) ++n;
-        return n;
-    }
+    static int CountLogged(const std::string& fragment) { return engine::testing::Logged(fragment); }
 
     std::unique_ptr<engine::testing::World> world;
 };
