@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -82,6 +83,14 @@ float CarController::CurrentSpeed() const {
 }
 
 void CarController::DisableTraffic(bool disable) {
+    engine::GameObject& car = gameObject();
+    if (disable && !car.CompareTag("Player")) {
+        tagBeforeDrive_ = car.tag();
+        car.SetTag("Player");
+    } else if (!disable && car.CompareTag("Player") && !tagBeforeDrive_.empty()) {
+        car.SetTag(tagBeforeDrive_);
+        tagBeforeDrive_.clear();
+    }
     if (enabledCount == 1 && copVehicle) {
         SetBehaviours(componentsToEnable, disable);
         return;

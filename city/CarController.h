@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The car body of every traffic car: a four-wheel wheel-collider car (front-wheel steering, torque and
 // traction control, steering assistance, a speed cap, five gears, downforce, a rear handbrake) that switches
 // between a heavy frozen traffic body and a drivable physics car, with brake and reverse lights.
@@ -68,7 +69,9 @@ public:
     void FixedUpdate() override;
     void OnDisable() override;
 
-    // true: the drivable physics car; false: the frozen traffic body.
+    // true: the drivable physics car; false: the frozen traffic body. Only the player's hand-off calls it, so
+    // while driven the car carries the "Player" tag (the side-quest starts and the minimap look for a "Player"
+    // car) and gets its own tag back when he leaves it.
     void DisableTraffic(bool disable);
     void DisableTrafficComponents(bool disable, bool enableTrafficComponents = false);
     void EnableTrafficComponentsOnly();
@@ -86,6 +89,7 @@ public:
     engine::Rigidbody* body() const { return m_Rigidbody.get(); }
 
 private:
+    std::string tagBeforeDrive_;  // the car's own tag while the player drives it
     void ApplyDrive(float accel, float footbrake);
     void SteerHelper();
     void CapSpeed();

@@ -197,4 +197,16 @@ TEST_F(CarSceneTest, DrivingMovesTheCarAndItStaysWhereItIsLeft) {
     EXPECT_LT(engine::Vector3::Distance(car->transform().position(), parked), 0.05f);
 }
 
+// The side-quest starts and the minimap take the driven car by its "Player" tag.
+TEST_F(CarSceneTest, TheDrivenCarCarriesThePlayerTagAndGetsItsOwnBackWhenLeft) {
+    const std::string own = car->tag();
+    ASSERT_NE(own, "Player");
+    GetIn();
+    world.StepFrames(2);
+    EXPECT_EQ(car->tag(), "Player");
+    GetOut();
+    world.StepFrames(2);
+    EXPECT_EQ(car->tag(), own);
+}
+
 }  // namespace
